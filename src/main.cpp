@@ -1,4 +1,4 @@
-#include "ProgramStart.h"
+#include "screens/main/ProgramStart.h"
 
 int main(int argc, char* argv[]) {
     return vantorel::RunVantorel(argc, argv);

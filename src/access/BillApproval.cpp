@@ -1,10 +1,10 @@
-#include "BillApproval.h"
+#include "access/BillApproval.h"
 
-#include "EventLog.h"
-#include "EventTexts.h"
-#include "Rights.h"
-#include "TextHelpers.h"
-#include "UserLookup.h"
+#include "access/Rights.h"
+#include "access/UserLookup.h"
+#include "data/EventLog.h"
+#include "data/EventTexts.h"
+#include "data/TextHelpers.h"
 
 namespace vantorel {
 

@@ -1,16 +1,16 @@
-#include "CheckIn.h"
+#include "access/CheckIn.h"
 
-#include "Clock.h"
-#include "Database.h"
-#include "EventLog.h"
-#include "EventTexts.h"
-#include "ProgramState.h"
-#include "Prompter.h"
-#include "SqlDateTime.h"
-#include "SqlNames.h"
-#include "TextHelpers.h"
-#include "UnitOfWork.h"
-#include "UserLookup.h"
+#include "access/UserLookup.h"
+#include "data/Clock.h"
+#include "data/Database.h"
+#include "data/EventLog.h"
+#include "data/EventTexts.h"
+#include "data/ProgramState.h"
+#include "data/Prompter.h"
+#include "data/SqlDateTime.h"
+#include "data/SqlNames.h"
+#include "data/TextHelpers.h"
+#include "data/UnitOfWork.h"
 
 namespace vantorel {
 

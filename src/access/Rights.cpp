@@ -1,11 +1,11 @@
-#include "Rights.h"
+#include "access/Rights.h"
 
-#include "Database.h"
-#include "LanWarning.h"
-#include "ProgramState.h"
-#include "Prompter.h"
-#include "SqlNames.h"
-#include "UserLookup.h"
+#include "access/UserLookup.h"
+#include "data/Database.h"
+#include "data/LanWarning.h"
+#include "data/ProgramState.h"
+#include "data/Prompter.h"
+#include "data/SqlNames.h"
 
 namespace vantorel {
 

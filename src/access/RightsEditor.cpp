@@ -1,14 +1,14 @@
-#include "RightsEditor.h"
+#include "access/RightsEditor.h"
 
-#include "Database.h"
-#include "EventLog.h"
-#include "EventTexts.h"
-#include "OwnerCode.h"
-#include "Prompter.h"
-#include "SqlNames.h"
-#include "TextHelpers.h"
-#include "UnitOfWork.h"
-#include "UserLookup.h"
+#include "access/UserLookup.h"
+#include "data/Database.h"
+#include "data/EventLog.h"
+#include "data/EventTexts.h"
+#include "data/OwnerCode.h"
+#include "data/Prompter.h"
+#include "data/SqlNames.h"
+#include "data/TextHelpers.h"
+#include "data/UnitOfWork.h"
 
 #include <algorithm>
 

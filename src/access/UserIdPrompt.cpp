@@ -1,8 +1,8 @@
-#include "UserIdPrompt.h"
+#include "access/UserIdPrompt.h"
 
-#include "AccessEventTexts.h"
-#include "CheckIn.h"
-#include "EventLog.h"
+#include "access/AccessEventTexts.h"
+#include "access/CheckIn.h"
+#include "data/EventLog.h"
 
 namespace vantorel {
 

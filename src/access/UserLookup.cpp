@@ -1,7 +1,7 @@
-#include "UserLookup.h"
+#include "access/UserLookup.h"
 
-#include "Database.h"
-#include "SqlNames.h"
+#include "data/Database.h"
+#include "data/SqlNames.h"
 
 namespace vantorel {
 

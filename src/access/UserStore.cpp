@@ -1,14 +1,14 @@
-#include "UserStore.h"
+#include "access/UserStore.h"
 
-#include "Database.h"
-#include "DatabaseError.h"
-#include "EventLog.h"
-#include "EventTexts.h"
-#include "FunctionCodes.h"
-#include "ProgramState.h"
-#include "SqlNames.h"
-#include "TextHelpers.h"
-#include "UnitOfWork.h"
+#include "data/Database.h"
+#include "data/DatabaseError.h"
+#include "data/EventLog.h"
+#include "data/EventTexts.h"
+#include "data/FunctionCodes.h"
+#include "data/ProgramState.h"
+#include "data/SqlNames.h"
+#include "data/TextHelpers.h"
+#include "data/UnitOfWork.h"
 
 namespace vantorel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OwnerCode.h"
-#include "Prompter.h"
+#include "data/OwnerCode.h"
+#include "data/Prompter.h"
 
 #include <QString>
 #include <optional>

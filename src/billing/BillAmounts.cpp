@@ -1,4 +1,4 @@
-#include "BillAmounts.h"
+#include "billing/BillAmounts.h"
 
 namespace vantorel {
 

@@ -1,20 +1,20 @@
-#include "BillLines.h"
+#include "billing/BillLines.h"
 
-#include "BillAmounts.h"
-#include "BillStore.h"
-#include "BillingEventTexts.h"
-#include "BillingMessages.h"
-#include "BookingEffects.h"
-#include "BusinessDay.h"
-#include "Clock.h"
-#include "Database.h"
-#include "EventLog.h"
-#include "ProgramState.h"
-#include "Prompter.h"
-#include "Quantities.h"
-#include "SqlNames.h"
-#include "TableLabels.h"
-#include "UnitOfWork.h"
+#include "billing/BillAmounts.h"
+#include "billing/BillStore.h"
+#include "billing/BillingEventTexts.h"
+#include "billing/BillingMessages.h"
+#include "billing/BookingEffects.h"
+#include "billing/Quantities.h"
+#include "billing/TableLabels.h"
+#include "data/BusinessDay.h"
+#include "data/Clock.h"
+#include "data/Database.h"
+#include "data/EventLog.h"
+#include "data/ProgramState.h"
+#include "data/Prompter.h"
+#include "data/SqlNames.h"
+#include "data/UnitOfWork.h"
 
 #include <map>
 
@@ -740,8 +740,10 @@ LineResult TransferAllItems(Database& db, const ProgramState& state, Prompter& p
                 RenumberLines(db, bill);
                 SetChanged(db, bill);
             }
-            RecordEvent(db, state, clock,
-                        EventText::AllItemsTransferred(QString::number(lines), fromBill, toBill, AmountText(total)), fromBill);
+            RecordEvent(
+                db, state, clock,
+                EventText::AllItemsTransferred(QString::number(lines), fromBill, toBill, AmountText(total)),
+                fromBill);
             result.quantity = units;
             result.lineAmount = amount;
             finishLineResult(db, result, fromBill, QString());

@@ -1,9 +1,9 @@
-#include "BillNumbers.h"
+#include "billing/BillNumbers.h"
 
-#include "Clock.h"
-#include "Database.h"
-#include "DatabaseError.h"
-#include "UnitOfWork.h"
+#include "data/Clock.h"
+#include "data/Database.h"
+#include "data/DatabaseError.h"
+#include "data/UnitOfWork.h"
 
 namespace vantorel {
 
@@ -39,7 +39,8 @@ namespace {
 
 // Bill numbers have a fixed width, so the highest is the last in the index: no scan of a year of bills.
 QString highestStoredNumber(Database& db) {
-    const auto row = db.queryOne(QStringLiteral("SELECT BillABillA FROM BillA ORDER BY BillABillA DESC LIMIT 1"));
+    const auto row =
+        db.queryOne(QStringLiteral("SELECT BillABillA FROM BillA ORDER BY BillABillA DESC LIMIT 1"));
     return row ? row->text(QStringLiteral("BillABillA")) : QString();
 }
 

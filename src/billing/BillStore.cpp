@@ -1,11 +1,11 @@
-#include "BillStore.h"
+#include "billing/BillStore.h"
 
-#include "BillAmounts.h"
-#include "Database.h"
-#include "ProgramState.h"
-#include "Prompter.h"
-#include "SqlNames.h"
-#include "TextHelpers.h"
+#include "billing/BillAmounts.h"
+#include "data/Database.h"
+#include "data/ProgramState.h"
+#include "data/Prompter.h"
+#include "data/SqlNames.h"
+#include "data/TextHelpers.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BillingMessages.h"
-#include "BillingTypes.h"
-#include "Row.h"
+#include "billing/BillingMessages.h"
+#include "billing/BillingTypes.h"
+#include "data/Row.h"
 
 #include <QDateTime>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EventTexts.h"
+#include "data/EventTexts.h"
 
 #include <QString>
 
@@ -23,6 +23,5 @@ inline QString ItemTransferred(int quantity, const QString& item, const QString&
            QStringLiteral(" from ") + fromBill + QStringLiteral(" to ") + toBill + QStringLiteral(" (") +
            amount + QLatin1Char(')');
 }
-
 
 } // namespace vantorel::EventText

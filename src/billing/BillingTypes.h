@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Money.h"
-#include "Prompter.h"
+#include "data/Money.h"
+#include "data/Prompter.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,14 +1,14 @@
-#include "BookingEffects.h"
+#include "billing/BookingEffects.h"
 
-#include "BillAmounts.h"
-#include "BillStore.h"
-#include "BillingMessages.h"
-#include "Clock.h"
-#include "Database.h"
-#include "DatabaseError.h"
-#include "ProgramState.h"
-#include "Prompter.h"
-#include "SqlNames.h"
+#include "billing/BillAmounts.h"
+#include "billing/BillStore.h"
+#include "billing/BillingMessages.h"
+#include "data/Clock.h"
+#include "data/Database.h"
+#include "data/DatabaseError.h"
+#include "data/ProgramState.h"
+#include "data/Prompter.h"
+#include "data/SqlNames.h"
 
 namespace vantorel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BillingTypes.h"
-#include "Money.h"
+#include "billing/BillingTypes.h"
+#include "data/Money.h"
 
 #include <QString>
 #include <optional>

@@ -1,13 +1,13 @@
-#include "CashDrawer.h"
+#include "billing/CashDrawer.h"
 
-#include "BillStore.h"
-#include "Database.h"
-#include "EventLog.h"
-#include "EventTexts.h"
-#include "ProgramState.h"
-#include "Rights.h"
-#include "UnitOfWork.h"
-#include "UserLookup.h"
+#include "access/Rights.h"
+#include "access/UserLookup.h"
+#include "billing/BillStore.h"
+#include "data/Database.h"
+#include "data/EventLog.h"
+#include "data/EventTexts.h"
+#include "data/ProgramState.h"
+#include "data/UnitOfWork.h"
 
 namespace vantorel {
 

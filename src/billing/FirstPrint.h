@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BillingTypes.h"
+#include "billing/BillingTypes.h"
 
 #include <QString>
 

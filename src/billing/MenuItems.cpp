@@ -1,13 +1,13 @@
-#include "MenuItems.h"
+#include "billing/MenuItems.h"
 
-#include "AmountText.h"
-#include "BillAmounts.h"
-#include "BillStore.h"
-#include "BillingMessages.h"
-#include "Database.h"
-#include "Prompter.h"
-#include "Quantities.h"
-#include "SqlNames.h"
+#include "billing/BillAmounts.h"
+#include "billing/BillStore.h"
+#include "billing/BillingMessages.h"
+#include "billing/Quantities.h"
+#include "data/AmountText.h"
+#include "data/Database.h"
+#include "data/Prompter.h"
+#include "data/SqlNames.h"
 
 #include <algorithm>
 

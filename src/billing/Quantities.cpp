@@ -1,7 +1,7 @@
-#include "Quantities.h"
+#include "billing/Quantities.h"
 
-#include "BillingMessages.h"
-#include "Prompter.h"
+#include "billing/BillingMessages.h"
+#include "data/Prompter.h"
 
 namespace vantorel {
 

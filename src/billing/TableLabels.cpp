@@ -1,7 +1,7 @@
-#include "TableLabels.h"
+#include "billing/TableLabels.h"
 
-#include "Database.h"
-#include "SqlNames.h"
+#include "data/Database.h"
+#include "data/SqlNames.h"
 
 namespace vantorel {
 

@@ -1,9 +1,9 @@
-#include "TaxScreenActions.h"
+#include "billing/TaxScreenActions.h"
 
-#include "Database.h"
-#include "ProgramState.h"
-#include "RegistryValues.h"
-#include "UnitOfWork.h"
+#include "data/Database.h"
+#include "data/ProgramState.h"
+#include "data/RegistryValues.h"
+#include "data/UnitOfWork.h"
 
 namespace vantorel {
 

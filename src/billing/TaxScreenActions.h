@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Money.h"
-#include "Row.h"
-#include "TaxSettings.h"
+#include "billing/TaxSettings.h"
+#include "data/Money.h"
+#include "data/Row.h"
 
 #include <QString>
 

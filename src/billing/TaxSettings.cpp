@@ -1,13 +1,13 @@
-#include "TaxSettings.h"
+#include "billing/TaxSettings.h"
 
-#include "BillAmounts.h"
-#include "BillingEventTexts.h"
-#include "Clock.h"
-#include "Database.h"
-#include "EventLog.h"
-#include "ProgramState.h"
-#include "SqlNames.h"
-#include "UnitOfWork.h"
+#include "billing/BillAmounts.h"
+#include "billing/BillingEventTexts.h"
+#include "data/Clock.h"
+#include "data/Database.h"
+#include "data/EventLog.h"
+#include "data/ProgramState.h"
+#include "data/SqlNames.h"
+#include "data/UnitOfWork.h"
 
 namespace vantorel {
 

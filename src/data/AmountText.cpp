@@ -1,4 +1,4 @@
-#include "AmountText.h"
+#include "data/AmountText.h"
 
 namespace vantorel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Money.h"
+#include "data/Money.h"
 
 #include <QString>
 #include <stdexcept>

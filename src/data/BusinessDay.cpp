@@ -1,6 +1,6 @@
-#include "BusinessDay.h"
+#include "data/BusinessDay.h"
 
-#include "Clock.h"
+#include "data/Clock.h"
 
 namespace vantorel {
 
@@ -13,9 +13,15 @@ QDateTime BusinessDayStartAt(const QDateTime& now) {
     return QDateTime(day, QTime(6, 0));
 }
 
-QDateTime BusinessDayEndAt(const QDateTime& now) { return BusinessDayStartAt(now).addDays(1); }
+QDateTime BusinessDayEndAt(const QDateTime& now) {
+    return BusinessDayStartAt(now).addDays(1);
+}
 
-QString BusinessDayStart(const Clock& clock) { return BusinessDayStartAt(clock.now()).toString(kFormat); }
-QString BusinessDayEnd(const Clock& clock) { return BusinessDayEndAt(clock.now()).toString(kFormat); }
+QString BusinessDayStart(const Clock& clock) {
+    return BusinessDayStartAt(clock.now()).toString(kFormat);
+}
+QString BusinessDayEnd(const Clock& clock) {
+    return BusinessDayEndAt(clock.now()).toString(kFormat);
+}
 
 } // namespace vantorel

@@ -1,4 +1,4 @@
-#include "CardNumber.h"
+#include "data/CardNumber.h"
 
 namespace vantorel {
 

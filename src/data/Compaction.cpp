@@ -1,11 +1,11 @@
-#include "Compaction.h"
+#include "data/Compaction.h"
 
-#include "ConnectionString.h"
-#include "DatabaseError.h"
-#include "PostgresDriver.h"
-#include "DatabaseKey.h"
-#include "FileLock.h"
-#include "SqlCipherDriver.h"
+#include "data/ConnectionString.h"
+#include "data/DatabaseError.h"
+#include "data/DatabaseKey.h"
+#include "data/FileLock.h"
+#include "data/PostgresDriver.h"
+#include "data/SqlCipherDriver.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -49,7 +49,8 @@ bool CompactDatabaseFile(const QString& path) {
     try {
         auto source = SqlCipherDriver::openUnlocked(path);
         const int version = source->schemaVersion();
-        source->execute(QStringLiteral("ATTACH DATABASE ? AS compacted KEY ?"), {target, DatabaseRawKeyText()});
+        source->execute(QStringLiteral("ATTACH DATABASE ? AS compacted KEY ?"),
+                        {target, DatabaseRawKeyText()});
         source->query(QStringLiteral("SELECT sqlcipher_export('compacted')"), {});
         source->execute(QStringLiteral("PRAGMA compacted.user_version = %1").arg(version), {});
         source->execute(QStringLiteral("DETACH DATABASE compacted"), {});

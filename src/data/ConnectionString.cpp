@@ -1,7 +1,7 @@
-#include "ConnectionString.h"
+#include "data/ConnectionString.h"
 
-#include "IniFile.h"
-#include "ProgramState.h"
+#include "data/IniFile.h"
+#include "data/ProgramState.h"
 
 #include <QDir>
 #include <QStringList>
@@ -14,7 +14,9 @@ const QString kSection = QStringLiteral("Database");
 const QString kEngine = QStringLiteral("Engine");
 const QString kPostgres = QStringLiteral("PostgreSQL");
 
-QString iniPath(const QString& dataFolder) { return QDir(dataFolder).filePath(QStringLiteral("Vantorel.ini")); }
+QString iniPath(const QString& dataFolder) {
+    return QDir(dataFolder).filePath(QStringLiteral("Vantorel.ini"));
+}
 
 QString quoted(const QString& value) {
     QString v = value;
@@ -72,7 +74,9 @@ QString ConnectionString::toString() const {
              server.port.isEmpty() ? QString() : QLatin1Char(':') + server.port);
 }
 
-QString LiveDatabasePath(const QString& dataFolder) { return QDir(dataFolder).filePath(DatabaseFileName); }
+QString LiveDatabasePath(const QString& dataFolder) {
+    return QDir(dataFolder).filePath(DatabaseFileName);
+}
 
 ServerSettings ReadServerSettings(const QString& dataFolder) {
     const IniFile ini(iniPath(dataFolder));

@@ -1,11 +1,11 @@
-#include "Database.h"
+#include "data/Database.h"
 
-#include "ConnectionString.h"
-#include "DatabaseError.h"
-#include "Schema.h"
-#include "UnitOfWork.h"
-#include "PostgresDriver.h"
-#include "SqlCipherDriver.h"
+#include "data/ConnectionString.h"
+#include "data/DatabaseError.h"
+#include "data/PostgresDriver.h"
+#include "data/Schema.h"
+#include "data/SqlCipherDriver.h"
+#include "data/UnitOfWork.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -37,10 +37,11 @@ std::unique_ptr<Database> Database::open(const ConnectionString& where) {
     }
     const int version = db->driver().schemaVersion();
     if (version != CurrentSchemaVersion)
-        throw DatabaseError(QStringLiteral("The database %1 has schema version %2; this program needs version %3.")
-                                .arg(where.toString())
-                                .arg(version)
-                                .arg(CurrentSchemaVersion));
+        throw DatabaseError(
+            QStringLiteral("The database %1 has schema version %2; this program needs version %3.")
+                .arg(where.toString())
+                .arg(version)
+                .arg(CurrentSchemaVersion));
     return db;
 }
 
@@ -59,14 +60,16 @@ std::unique_ptr<Database> Database::create(const ConnectionString& where,
         PostgresDriver& pg = *driver;
         db = std::make_unique<Database>(std::move(driver));
         if (!db->driver().tableNames().isEmpty())
-            throw DatabaseError(QStringLiteral("%1 already holds tables; it was left unchanged.").arg(where.toString()));
+            throw DatabaseError(
+                QStringLiteral("%1 already holds tables; it was left unchanged.").arg(where.toString()));
         pg.prepareNewDatabase();
         build(*db);
         pg.makeScratchTablesPrivate();
         return db;
     }
     if (QFileInfo::exists(where.filePath))
-        throw DatabaseError(QStringLiteral("A database already exists at %1; it was left unchanged.").arg(where.filePath));
+        throw DatabaseError(
+            QStringLiteral("A database already exists at %1; it was left unchanged.").arg(where.filePath));
     // Built under a temporary name and renamed when complete: a half-made database never appears under the
     // real name, whatever fails on the way.
     const QString partial = where.filePath + QStringLiteral(".partial");
@@ -82,11 +85,12 @@ std::unique_ptr<Database> Database::create(const ConnectionString& where,
         removePartial();
         throw;
     }
-    const bool moved =
-        std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(where.filePath).constData()) == 0;
+    const bool moved = std::rename(QFile::encodeName(partial).constData(),
+                                   QFile::encodeName(where.filePath).constData()) == 0;
     removePartial();
     if (!moved)
-        throw DatabaseError(QStringLiteral("Cannot move the new database into place at %1.").arg(where.filePath));
+        throw DatabaseError(
+            QStringLiteral("Cannot move the new database into place at %1.").arg(where.filePath));
     return open(where);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Driver.h"
-#include "Row.h"
+#include "data/Driver.h"
+#include "data/Row.h"
 
 #include <QVariantList>
 #include <functional>

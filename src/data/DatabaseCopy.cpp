@@ -1,9 +1,9 @@
-#include "DatabaseCopy.h"
+#include "data/DatabaseCopy.h"
 
-#include "Database.h"
-#include "DatabaseError.h"
-#include "Schema.h"
-#include "SqlNames.h"
+#include "data/Database.h"
+#include "data/DatabaseError.h"
+#include "data/Schema.h"
+#include "data/SqlNames.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -50,9 +50,9 @@ void copyRows(Database& source, Database& target,
             names << SqlName(c.name);
             marks << QStringLiteral("?");
         }
-        const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                   .arg(SqlName(table.name), names.join(QStringLiteral(", ")),
-                                        marks.join(QStringLiteral(", ")));
+        const QString insert =
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(SqlName(table.name), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
         const Rows rows = source.query(QStringLiteral("SELECT * FROM %1").arg(SqlName(table.name)));
         for (const Row& row : rows) {
             QVariantList values;

@@ -1,4 +1,4 @@
-#include "DatabaseKey.h"
+#include "data/DatabaseKey.h"
 
 #include <QCryptographicHash>
 #include <array>
@@ -24,6 +24,8 @@ QString DatabaseRawKeyText() {
     return QStringLiteral("x'") + QString::fromLatin1(key.toHex()) + QLatin1Char('\'');
 }
 
-QByteArray DatabaseKeyPragmaValue() { return '"' + DatabaseRawKeyText().toLatin1() + '"'; }
+QByteArray DatabaseKeyPragmaValue() {
+    return '"' + DatabaseRawKeyText().toLatin1() + '"';
+}
 
 } // namespace vantorel

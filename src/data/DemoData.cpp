@@ -1,9 +1,9 @@
-#include "Database.h"
-#include "FunctionCodes.h"
-#include "Money.h"
-#include "NewDataFolder.h"
-#include "SqlNames.h"
-#include "UnitOfWork.h"
+#include "data/Database.h"
+#include "data/FunctionCodes.h"
+#include "data/Money.h"
+#include "data/NewDataFolder.h"
+#include "data/SqlNames.h"
+#include "data/UnitOfWork.h"
 
 #include <QDateTime>
 
@@ -74,9 +74,12 @@ struct DemoIngredient {
 };
 
 const DemoIngredient kIngredients[] = {
-    {"Potatoes", "Vegetables", "Bag", 1200, "Kg", 10},   {"Cod Fillet", "Fish", "Box", 6000, "Kg", 5},
-    {"Beef Mince", "Meat", "Box", 4500, "Kg", 5},        {"Burger Buns", "Bakery", "Pack", 480, "Piece", 12},
-    {"Lager Keg", "Beverages", "Keg", 16000, "Pint", 88}, {"Cola Syrup", "Beverages", "Box", 9000, "Glass", 200},
+    {"Potatoes", "Vegetables", "Bag", 1200, "Kg", 10},
+    {"Cod Fillet", "Fish", "Box", 6000, "Kg", 5},
+    {"Beef Mince", "Meat", "Box", 4500, "Kg", 5},
+    {"Burger Buns", "Bakery", "Pack", 480, "Piece", 12},
+    {"Lager Keg", "Beverages", "Keg", 16000, "Pint", 88},
+    {"Cola Syrup", "Beverages", "Box", 9000, "Glass", 200},
     {"Coffee Beans", "Beverages", "Bag", 2400, "Shot", 140},
 };
 
@@ -87,9 +90,9 @@ struct DemoComposition {
 };
 
 const DemoComposition kCompositions[] = {
-    {"Fish and Chips", "Cod Fillet", 1},   {"Fish and Chips", "Potatoes", 1}, {"French Fries", "Potatoes", 1},
-    {"Beef Burger", "Beef Mince", 1},      {"Beef Burger", "Burger Buns", 1}, {"Draught Lager", "Lager Keg", 1},
-    {"Cola", "Cola Syrup", 1},             {"Espresso", "Coffee Beans", 1},   {"Cappuccino", "Coffee Beans", 1},
+    {"Fish and Chips", "Cod Fillet", 1}, {"Fish and Chips", "Potatoes", 1}, {"French Fries", "Potatoes", 1},
+    {"Beef Burger", "Beef Mince", 1},    {"Beef Burger", "Burger Buns", 1}, {"Draught Lager", "Lager Keg", 1},
+    {"Cola", "Cola Syrup", 1},           {"Espresso", "Coffee Beans", 1},   {"Cappuccino", "Coffee Beans", 1},
     {"Latte", "Coffee Beans", 1},
 };
 
@@ -116,12 +119,13 @@ void InsertDemoRows(Database& db, const QDateTime& now) {
         const Money price = Money::fromCents(it.priceCents);
         const Money cost = Money::fromCents(it.costCents);
         const Money margin = (price - cost).mulDiv(100, 1).mulDiv(Money::Scale, price.units()).roundTo(2);
-        db.exec(QStringLiteral("INSERT INTO Items (%1, Desc1, MainGroup, SCName, SellPrice, Cost, MarginPercent, "
-                               "MarketPrice, RptQty, Deleted) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                    .arg(SqlName(QStringLiteral("Item"))),
-                {QString::fromLatin1(it.code), QString::fromLatin1(it.name), QString::fromLatin1(it.mainGroup),
-                 QString::fromLatin1(it.menuGroup), QVariant::fromValue(price), QVariant::fromValue(cost),
-                 QVariant::fromValue(margin), false, it.slip, false});
+        db.exec(
+            QStringLiteral("INSERT INTO Items (%1, Desc1, MainGroup, SCName, SellPrice, Cost, MarginPercent, "
+                           "MarketPrice, RptQty, Deleted) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                .arg(SqlName(QStringLiteral("Item"))),
+            {QString::fromLatin1(it.code), QString::fromLatin1(it.name), QString::fromLatin1(it.mainGroup),
+             QString::fromLatin1(it.menuGroup), QVariant::fromValue(price), QVariant::fromValue(cost),
+             QVariant::fromValue(margin), false, it.slip, false});
     }
     const QDateTime priced = now.addDays(-30);
     for (const DemoIngredient& in : kIngredients) {
@@ -150,7 +154,8 @@ void InsertDemoRows(Database& db, const QDateTime& now) {
     }
 
     const DemoUser users[] = {
-        {"Tom", "2345",
+        {"Tom",
+         "2345",
          {QStringLiteral("TF02"), QStringLiteral("TF03"), QStringLiteral("TF12"), QStringLiteral("TF17"),
           QStringLiteral("TF25"), QStringLiteral("TF26"), QStringLiteral("TF27"), QStringLiteral("TF36"),
           QStringLiteral("TF33"), QStringLiteral("TF34"), QStringLiteral("TR01"), QStringLiteral("TR15")}},

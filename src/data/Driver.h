@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Row.h"
-#include "SchemaTypes.h"
+#include "data/Row.h"
+#include "data/SchemaTypes.h"
 
 #include <QString>
 #include <QStringList>

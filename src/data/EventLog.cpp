@@ -1,10 +1,10 @@
-#include "EventLog.h"
+#include "data/EventLog.h"
 
-#include "Clock.h"
-#include "Database.h"
-#include "ProgramState.h"
-#include "SqlNames.h"
-#include "TextHelpers.h"
+#include "data/Clock.h"
+#include "data/Database.h"
+#include "data/ProgramState.h"
+#include "data/SqlNames.h"
+#include "data/TextHelpers.h"
 
 namespace vantorel {
 

@@ -1,4 +1,4 @@
-#include "FileHelpers.h"
+#include "data/FileHelpers.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "FileLock.h"
+#include "data/FileLock.h"
 
 #include <QElapsedTimer>
 #include <QFile>

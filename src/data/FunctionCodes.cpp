@@ -1,4 +1,4 @@
-#include "FunctionCodes.h"
+#include "data/FunctionCodes.h"
 
 namespace vantorel {
 

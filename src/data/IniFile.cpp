@@ -1,4 +1,4 @@
-#include "IniFile.h"
+#include "data/IniFile.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -105,10 +105,12 @@ void IniFile::write(const QString& section, const QString& key, const QString& v
     }
     QSaveFile out(m_path);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Text))
-        throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(m_path, out.errorString()).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("Cannot write %1: %2").arg(m_path, out.errorString()).toStdString());
     out.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
     if (!out.commit())
-        throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(m_path, out.errorString()).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("Cannot write %1: %2").arg(m_path, out.errorString()).toStdString());
 }
 
 } // namespace vantorel

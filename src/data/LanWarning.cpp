@@ -1,8 +1,8 @@
-#include "LanWarning.h"
+#include "data/LanWarning.h"
 
-#include "ConnectionString.h"
-#include "ProgramState.h"
-#include "Prompter.h"
+#include "data/ConnectionString.h"
+#include "data/ProgramState.h"
+#include "data/Prompter.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,8 +28,9 @@ bool IsNetworkDatabase(const ProgramState& state) {
     if (where.engine != ConnectionString::Engine::Postgres)
         return false;
     const QString host = where.server.host.toLower();
-    const bool local = host.isEmpty() || host.startsWith(QLatin1Char('/')) || host == QLatin1String("localhost") ||
-                       host == QLatin1String("127.0.0.1") || host == QLatin1String("::1");
+    const bool local = host.isEmpty() || host.startsWith(QLatin1Char('/')) ||
+                       host == QLatin1String("localhost") || host == QLatin1String("127.0.0.1") ||
+                       host == QLatin1String("::1");
     return !local;
 }
 

@@ -1,4 +1,4 @@
-#include "Money.h"
+#include "data/Money.h"
 
 #include <QLocale>
 #include <cmath>
@@ -120,7 +120,9 @@ Money Money::mulDiv(std::int64_t numerator, std::int64_t denominator) const {
     return fromUnits(static_cast<std::int64_t>(q));
 }
 
-Money Money::percentOf(Money percent) const { return mulDiv(percent.units(), 100 * Scale); }
+Money Money::percentOf(Money percent) const {
+    return mulDiv(percent.units(), 100 * Scale);
+}
 
 QString Money::toPlainString(int decimals) const {
     if (decimals < 0)

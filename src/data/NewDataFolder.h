@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ConnectionString.h"
+#include "data/ConnectionString.h"
 
 #include <QDateTime>
 #include <QString>
@@ -12,7 +12,8 @@ class Database;
 
 class SetupError : public std::runtime_error {
 public:
-    explicit SetupError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
+    explicit SetupError(const QString& message)
+        : std::runtime_error(message.toStdString()), m_message(message) {}
     const QString& message() const { return m_message; }
 
 private:

@@ -1,6 +1,6 @@
-#include "OwnerCode.h"
+#include "data/OwnerCode.h"
 
-#include "ScrambleText.h"
+#include "data/ScrambleText.h"
 
 namespace vantorel {
 
@@ -17,6 +17,8 @@ OwnerCode OwnerCode::decode(const QString& stored) {
     return o;
 }
 
-QString OwnerCode::encode() const { return ScrambleText(name.toUpper() + QStringLiteral("+&+G") + id); }
+QString OwnerCode::encode() const {
+    return ScrambleText(name.toUpper() + QStringLiteral("+&+G") + id);
+}
 
 } // namespace vantorel

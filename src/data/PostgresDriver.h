@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Driver.h"
+#include "data/Driver.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SettingsCopies.h"
+#include "data/SettingsCopies.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "RegistryValues.h"
+#include "data/RegistryValues.h"
 
-#include "IniFile.h"
+#include "data/IniFile.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>

@@ -1,7 +1,7 @@
-#include "Row.h"
+#include "data/Row.h"
 
-#include "DatabaseError.h"
-#include "SqlDateTime.h"
+#include "data/DatabaseError.h"
+#include "data/SqlDateTime.h"
 
 #include <cmath>
 
@@ -15,7 +15,9 @@ ColumnIndex::ColumnIndex(QStringList names) : m_names(std::move(names)) {
     }
 }
 
-int ColumnIndex::indexOf(const QString& name) const { return m_byLowerName.value(name.toLower(), -1); }
+int ColumnIndex::indexOf(const QString& name) const {
+    return m_byLowerName.value(name.toLower(), -1);
+}
 
 Row::Row(std::shared_ptr<const ColumnIndex> columns, std::vector<QVariant> values)
     : m_columns(std::move(columns)), m_values(std::move(values)) {}

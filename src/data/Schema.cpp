@@ -1,9 +1,9 @@
-#include "Schema.h"
+#include "data/Schema.h"
 
-#include "Database.h"
-#include "Driver.h"
-#include "SqlNames.h"
-#include "UnitOfWork.h"
+#include "data/Database.h"
+#include "data/Driver.h"
+#include "data/SqlNames.h"
+#include "data/UnitOfWork.h"
 
 namespace vantorel {
 
@@ -11,7 +11,9 @@ namespace {
 
 using T = ColumnType;
 
-ColumnDef c(const char* name, ColumnType type) { return ColumnDef{QString::fromLatin1(name), type}; }
+ColumnDef c(const char* name, ColumnType type) {
+    return ColumnDef{QString::fromLatin1(name), type};
+}
 IndexDef ix(std::initializer_list<const char*> cols, bool unique = false) {
     IndexDef d;
     for (const char* col : cols)
@@ -23,18 +25,41 @@ IndexDef ix(std::initializer_list<const char*> cols, bool unique = false) {
 std::vector<TableDef> buildTables() {
     std::vector<TableDef> t;
     t.push_back({QStringLiteral("Utility"),
-                 {c("BillA", T::Text),          c("Month", T::Integer),          c("Year", T::Integer),
-                  c("CashForward", T::Money),   c("Name", T::Text),              c("Address", T::Text),
-                  c("PostCode", T::Text),       c("Country", T::Text),           c("Tel", T::Text),
-                  c("TouchScreen", T::Boolean), c("UserID", T::Boolean),         c("BillAuthorization", T::Boolean),
-                  c("BillingTimer", T::Integer), c("OrderSlip", T::Boolean),     c("BillRounding", T::Integer),
-                  c("CardChargeYN", T::Boolean), c("CardNumberInput", T::Boolean), c("Printer", T::Text),
-                  c("PaperSize", T::Text),      c("PrintCopies", T::Integer),    c("PrintReinsert", T::Boolean),
-                  c("PrintFullBill", T::Boolean), c("PrintHeader", T::Boolean),  c("PrintInvoice", T::Boolean),
-                  c("BillRemark1", T::Text),    c("BillRemark2", T::Text),       c("A100", T::Text),
-                  c("A200", T::Text),           c("A300", T::Text),              c("Comport", T::Text),
-                  c("Command", T::Text),        c("Delay", T::Text),             c("MinInvoice", T::Text),
-                  c("AdjNo", T::Text),          c("Code", T::Text)},
+                 {c("BillA", T::Text),
+                  c("Month", T::Integer),
+                  c("Year", T::Integer),
+                  c("CashForward", T::Money),
+                  c("Name", T::Text),
+                  c("Address", T::Text),
+                  c("PostCode", T::Text),
+                  c("Country", T::Text),
+                  c("Tel", T::Text),
+                  c("TouchScreen", T::Boolean),
+                  c("UserID", T::Boolean),
+                  c("BillAuthorization", T::Boolean),
+                  c("BillingTimer", T::Integer),
+                  c("OrderSlip", T::Boolean),
+                  c("BillRounding", T::Integer),
+                  c("CardChargeYN", T::Boolean),
+                  c("CardNumberInput", T::Boolean),
+                  c("Printer", T::Text),
+                  c("PaperSize", T::Text),
+                  c("PrintCopies", T::Integer),
+                  c("PrintReinsert", T::Boolean),
+                  c("PrintFullBill", T::Boolean),
+                  c("PrintHeader", T::Boolean),
+                  c("PrintInvoice", T::Boolean),
+                  c("BillRemark1", T::Text),
+                  c("BillRemark2", T::Text),
+                  c("A100", T::Text),
+                  c("A200", T::Text),
+                  c("A300", T::Text),
+                  c("Comport", T::Text),
+                  c("Command", T::Text),
+                  c("Delay", T::Text),
+                  c("MinInvoice", T::Text),
+                  c("AdjNo", T::Text),
+                  c("Code", T::Text)},
                  {}});
     t.push_back({QStringLiteral("Taxes"),
                  {c("TSalesTax", T::Money), c("TGovTax", T::Money), c("TServCharge", T::Money),
@@ -56,28 +81,36 @@ std::vector<TableDef> buildTables() {
     t.push_back({QStringLiteral("TimeInTimeOut"),
                  {c("DateIn", T::DateTime), c("DateOut", T::DateTime), c("UserName", T::Text)},
                  {ix({"UserName"}), ix({"DateIn"})}});
-    t.push_back({QStringLiteral("Events"),
-                 {c("DateTime", T::DateTime), c("Event", T::Text), c("UserID", T::Text), c("BillNumber", T::Text)},
-                 {ix({"DateTime"})}});
+    t.push_back(
+        {QStringLiteral("Events"),
+         {c("DateTime", T::DateTime), c("Event", T::Text), c("UserID", T::Text), c("BillNumber", T::Text)},
+         {ix({"DateTime"})}});
     t.push_back({QStringLiteral("BillA"),
-                 {c("BillABillA", T::Text),     c("Table", T::Text),          c("Waiter", T::Text),
-                  c("CustomerName", T::Text),   c("StackerBill", T::Text),    c("VIP", T::Boolean),
-                  c("InDate", T::DateTime),     c("BillDate", T::DateTime),   c("PayMode", T::Text),
-                  c("Sec5", T::Text),           c("FirstPrint", T::Boolean),  c("PrintBill", T::Boolean),
-                  c("Sec1", T::Boolean),        c("Sec2", T::Boolean),        c("Void", T::Boolean),
-                  c("Sec4_Bill_Max", T::Money), c("BillDiscPerc", T::Money),  c("BillDisc", T::Money),
-                  c("ItemDiscB", T::Money),     c("ItemsPaymentB", T::Money), c("SalesTaxPerc", T::Money),
-                  c("SalesTax", T::Money),      c("GovTaxPerc", T::Money),    c("GovTax", T::Money),
-                  c("ServChargePerc", T::Money), c("ServCharge", T::Money),   c("TaxOnBill", T::Boolean),
-                  c("ServChargeOnBill", T::Boolean), c("NetPayment", T::Money), c("PayAmount", T::Money),
-                  c("Change", T::Money),        c("CreditCard", T::Text),     c("CreditNo", T::Text),
-                  c("CreditNoDummy", T::Text),  c("BillSettledBy", T::Text),  c("BillRemark", T::Text)},
+                 {c("BillABillA", T::Text),      c("Table", T::Text),
+                  c("Waiter", T::Text),          c("CustomerName", T::Text),
+                  c("StackerBill", T::Text),     c("VIP", T::Boolean),
+                  c("InDate", T::DateTime),      c("BillDate", T::DateTime),
+                  c("PayMode", T::Text),         c("Sec5", T::Text),
+                  c("FirstPrint", T::Boolean),   c("PrintBill", T::Boolean),
+                  c("Sec1", T::Boolean),         c("Sec2", T::Boolean),
+                  c("Void", T::Boolean),         c("Sec4_Bill_Max", T::Money),
+                  c("BillDiscPerc", T::Money),   c("BillDisc", T::Money),
+                  c("ItemDiscB", T::Money),      c("ItemsPaymentB", T::Money),
+                  c("SalesTaxPerc", T::Money),   c("SalesTax", T::Money),
+                  c("GovTaxPerc", T::Money),     c("GovTax", T::Money),
+                  c("ServChargePerc", T::Money), c("ServCharge", T::Money),
+                  c("TaxOnBill", T::Boolean),    c("ServChargeOnBill", T::Boolean),
+                  c("NetPayment", T::Money),     c("PayAmount", T::Money),
+                  c("Change", T::Money),         c("CreditCard", T::Text),
+                  c("CreditNo", T::Text),        c("CreditNoDummy", T::Text),
+                  c("BillSettledBy", T::Text),   c("BillRemark", T::Text)},
                  {ix({"BillABillA"}, true), ix({"InDate"}), ix({"BillDate"}), ix({"PayMode"})}});
-    t.push_back({QStringLiteral("BillB"),
-                 {c("BillBBillA", T::Text), c("BillNoItem", T::Text), c("Item", T::Text), c("Quantity", T::Number),
-                  c("SalesPrice", T::Money), c("SumItem", T::Money), c("ItemDiscPerc", T::Number),
-                  c("ItemsPayment", T::Money), c("ItemCost", T::Money), c("OrderDate", T::DateTime)},
-                 {ix({"BillBBillA"}), ix({"OrderDate"}), ix({"Item"})}});
+    t.push_back(
+        {QStringLiteral("BillB"),
+         {c("BillBBillA", T::Text), c("BillNoItem", T::Text), c("Item", T::Text), c("Quantity", T::Number),
+          c("SalesPrice", T::Money), c("SumItem", T::Money), c("ItemDiscPerc", T::Number),
+          c("ItemsPayment", T::Money), c("ItemCost", T::Money), c("OrderDate", T::DateTime)},
+         {ix({"BillBBillA"}), ix({"OrderDate"}), ix({"Item"})}});
     t.push_back({QStringLiteral("VoidBill"),
                  {c("VoidBillA", T::Text), c("VoidDate", T::DateTime), c("VoidReason", T::Text),
                   c("VoidUser", T::Text)},
@@ -90,9 +123,9 @@ std::vector<TableDef> buildTables() {
                   c("BillOpenedBy", T::Text)},
                  {ix({"Customer"})}});
     t.push_back({QStringLiteral("DailyIncentive"),
-                 {c("UserID", T::Text), c("Waiter", T::Text), c("BillNumber", T::Text), c("ItemNumber", T::Integer),
-                  c("Item", T::Text), c("Discount", T::Text), c("Incentive", T::Money),
-                  c("InPendingBill", T::Money), c("DateTime", T::DateTime)},
+                 {c("UserID", T::Text), c("Waiter", T::Text), c("BillNumber", T::Text),
+                  c("ItemNumber", T::Integer), c("Item", T::Text), c("Discount", T::Text),
+                  c("Incentive", T::Money), c("InPendingBill", T::Money), c("DateTime", T::DateTime)},
                  {ix({"BillNumber"}), ix({"DateTime"})}});
     t.push_back({QStringLiteral("BarSlip"),
                  {c("Waiter", T::Text), c("TableNum", T::Text), c("Item", T::Text), c("Number", T::Number)},
@@ -114,7 +147,8 @@ std::vector<TableDef> buildTables() {
                  {c("MenuItem", T::Text), c("IngredientItem", T::Text), c("UnitNo", T::Number),
                   c("AssCost", T::Money)},
                  {ix({"MenuItem"}), ix({"IngredientItem"})}});
-    t.push_back({QStringLiteral("Units"), {c("UOP", T::Text), c("UOM", T::Text), c("Components", T::Text)}, {}});
+    t.push_back(
+        {QStringLiteral("Units"), {c("UOP", T::Text), c("UOM", T::Text), c("Components", T::Text)}, {}});
     t.push_back({QStringLiteral("InventoryAdd"),
                  {c("AutoNum", T::AutoNumber), c("InventoryItem", T::Text), c("Supplier", T::Text),
                   c("InvoiceNr", T::Text), c("InvoiceDate", T::DateTime), c("InvoiceVal", T::Money),
@@ -126,10 +160,10 @@ std::vector<TableDef> buildTables() {
                   c("InputDateTime", T::DateTime), c("UserName", T::Text), c("Deleted", T::Boolean)},
                  {ix({"InventoryItem"}), ix({"InputDateTime"})}});
     t.push_back({QStringLiteral("Report"),
-                 {c("RItem", T::Text), c("FromDate", T::DateTime), c("ToDate", T::DateTime), c("Val1", T::Number),
-                  c("Val2", T::Number), c("Val3", T::Number), c("Val4", T::Number), c("Val5", T::Number),
-                  c("Val6", T::Number), c("Val7", T::Number), c("String2", T::Text), c("String3", T::Text),
-                  c("NoUse", T::Text)},
+                 {c("RItem", T::Text), c("FromDate", T::DateTime), c("ToDate", T::DateTime),
+                  c("Val1", T::Number), c("Val2", T::Number), c("Val3", T::Number), c("Val4", T::Number),
+                  c("Val5", T::Number), c("Val6", T::Number), c("Val7", T::Number), c("String2", T::Text),
+                  c("String3", T::Text), c("NoUse", T::Text)},
                  {}});
     {
         TableDef b{QStringLiteral("ReportB"), {}, {}};
@@ -168,7 +202,8 @@ void CreateSchema(Database& db) {
         QStringList cols;
         for (const ColumnDef& col : t.columns)
             cols << driver.columnDefinition(col);
-        db.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(driver.createName(t.name), cols.join(QStringLiteral(", "))));
+        db.exec(QStringLiteral("CREATE TABLE %1 (%2)")
+                    .arg(driver.createName(t.name), cols.join(QStringLiteral(", "))));
         int n = 0;
         for (const IndexDef& index : t.indexes) {
             QStringList quoted;
@@ -176,8 +211,8 @@ void CreateSchema(Database& db) {
                 quoted << driver.createName(col);
             db.exec(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
                         .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(),
-                             QStringLiteral("ix_%1_%2").arg(t.name.toLower()).arg(++n), driver.createName(t.name),
-                             quoted.join(QStringLiteral(", "))));
+                             QStringLiteral("ix_%1_%2").arg(t.name.toLower()).arg(++n),
+                             driver.createName(t.name), quoted.join(QStringLiteral(", "))));
         }
     }
     driver.setSchemaVersion(CurrentSchemaVersion);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SchemaTypes.h"
+#include "data/SchemaTypes.h"
 
 namespace vantorel {
 

@@ -1,4 +1,4 @@
-#include "ScrambleText.h"
+#include "data/ScrambleText.h"
 
 namespace vantorel {
 

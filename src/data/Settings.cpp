@@ -1,9 +1,9 @@
-#include "Settings.h"
+#include "data/Settings.h"
 
-#include "Database.h"
-#include "DatabaseError.h"
-#include "SettingsCopies.h"
-#include "SqlNames.h"
+#include "data/Database.h"
+#include "data/DatabaseError.h"
+#include "data/SettingsCopies.h"
+#include "data/SqlNames.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Money.h"
+#include "data/Money.h"
 
 #include <QString>
 
@@ -15,17 +15,17 @@ struct SettingsCopies {
     bool incentivesInUse = false;
     bool setMenuPricesActive = false;
     bool inventoryControlOn = false;
-    bool cardChargeOn = false;       // Utility.CardChargeYN
-    bool cardNumberRequired = false; // Utility.CardNumberInput
-    bool taxOnBillOn = false;        // Taxes.TTaxOnBill
+    bool cardChargeOn = false;          // Utility.CardChargeYN
+    bool cardNumberRequired = false;    // Utility.CardNumberInput
+    bool taxOnBillOn = false;           // Taxes.TTaxOnBill
     bool serviceChargeOnBillOn = false; // Taxes.TSCOnBill
-    Money salesTaxRate;              // percent, 0 when tax is not on the bill
-    Money govTaxRate;                // percent, 0 when tax is not on the bill
-    Money serviceChargeRate;         // percent, 0 when the charge is not on the bill
-    QString paperSize;               // Utility.PaperSize
-    int printCopies = 1;             // Utility.PrintCopies
-    bool printReinsert = false;      // Utility.PrintReinsert
-    bool printFullBill = false;      // Utility.PrintFullBill
+    Money salesTaxRate;                 // percent, 0 when tax is not on the bill
+    Money govTaxRate;                   // percent, 0 when tax is not on the bill
+    Money serviceChargeRate;            // percent, 0 when the charge is not on the bill
+    QString paperSize;                  // Utility.PaperSize
+    int printCopies = 1;                // Utility.PrintCopies
+    bool printReinsert = false;         // Utility.PrintReinsert
+    bool printFullBill = false;         // Utility.PrintFullBill
 };
 
 } // namespace vantorel

@@ -1,10 +1,10 @@
-#include "SqlCipherDriver.h"
+#include "data/SqlCipherDriver.h"
 
-#include "DatabaseError.h"
-#include "DatabaseKey.h"
-#include "FileLock.h"
-#include "SqlDateTime.h"
-#include "SqlNames.h"
+#include "data/DatabaseError.h"
+#include "data/DatabaseKey.h"
+#include "data/FileLock.h"
+#include "data/SqlDateTime.h"
+#include "data/SqlNames.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -163,7 +163,8 @@ std::unique_ptr<SqlCipherDriver> SqlCipherDriver::openImpl(const QString& path, 
         fileLock = std::make_unique<FileLock>(path, FileLock::Mode::Shared, kOpenLockWaitMs);
         if (!fileLock->isLocked())
             throw DatabaseError(
-                QStringLiteral("The database file %1 is being maintained by another program. Try again later.")
+                QStringLiteral(
+                    "The database file %1 is being maintained by another program. Try again later.")
                     .arg(path),
                 DatabaseError::Kind::Busy);
     }
@@ -193,10 +194,11 @@ std::unique_ptr<SqlCipherDriver> SqlCipherDriver::openImpl(const QString& path, 
         d->query(QStringLiteral("SELECT count(*) FROM sqlite_master"), {});
     } catch (const DatabaseError& e) {
         if (e.kind() == DatabaseError::Kind::WrongKey)
-            throw DatabaseError(QStringLiteral("The file %1 is not a database of this program, or its password "
-                                               "does not match.")
-                                    .arg(path),
-                                DatabaseError::Kind::WrongKey);
+            throw DatabaseError(
+                QStringLiteral("The file %1 is not a database of this program, or its password "
+                               "does not match.")
+                    .arg(path),
+                DatabaseError::Kind::WrongKey);
         throw;
     }
     sqlite3_create_collation_v2(raw, "NOCASE", SQLITE_UTF8, nullptr, compareNoCase, nullptr);
@@ -224,7 +226,8 @@ void SqlCipherDriver::execPlain(const char* sql) {
 }
 
 void SqlCipherDriver::fail(int rc, const QString& what) {
-    throw DatabaseError(QStringLiteral("Database error: %1\n(%2)").arg(errorText(m_db, rc), what), kindOf(rc));
+    throw DatabaseError(QStringLiteral("Database error: %1\n(%2)").arg(errorText(m_db, rc), what),
+                        kindOf(rc));
 }
 
 sqlite3_stmt* SqlCipherDriver::prepare(const QString& sql) {
@@ -337,8 +340,9 @@ Rows SqlCipherDriver::query(const QString& sql, const QVariantList& params) {
                 values.emplace_back(sqlite3_column_double(stmt, i));
                 break;
             case SQLITE_TEXT:
-                values.emplace_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
-                                                      sqlite3_column_bytes(stmt, i)));
+                values.emplace_back(
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
+                                      sqlite3_column_bytes(stmt, i)));
                 break;
             case SQLITE_BLOB:
                 values.emplace_back(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, i)),
@@ -369,12 +373,18 @@ qint64 SqlCipherDriver::execute(const QString& sql, const QVariantList& params) 
     return sqlite3_changes64(m_db);
 }
 
-qint64 SqlCipherDriver::lastInsertId() { return sqlite3_last_insert_rowid(m_db); }
+qint64 SqlCipherDriver::lastInsertId() {
+    return sqlite3_last_insert_rowid(m_db);
+}
 
 // IMMEDIATE takes the write lock at the start, so two workstations never both read a counter and then
 // fail to upgrade; the second one waits for the first to commit.
-void SqlCipherDriver::begin() { execPlain("BEGIN IMMEDIATE"); }
-void SqlCipherDriver::commit() { execPlain("COMMIT"); }
+void SqlCipherDriver::begin() {
+    execPlain("BEGIN IMMEDIATE");
+}
+void SqlCipherDriver::commit() {
+    execPlain("COMMIT");
+}
 void SqlCipherDriver::rollback() {
     if (!sqlite3_get_autocommit(m_db))
         execPlain("ROLLBACK");
@@ -408,9 +418,10 @@ QString SqlCipherDriver::createName(const QString& name) const {
 
 QStringList SqlCipherDriver::tableNames() {
     QStringList names;
-    for (const Row& r : query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT "
-                                             "LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name"),
-                              {}))
+    for (const Row& r :
+         query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT "
+                              "LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name"),
+               {}))
         names << r.text(QStringLiteral("name"));
     return names;
 }

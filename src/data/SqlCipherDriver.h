@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Driver.h"
+#include "data/Driver.h"
 
 #include <QHash>
 #include <memory>
@@ -38,7 +38,8 @@ public:
     QStringList columnNames(const QString& table) override;
     int schemaVersion() override;
     void setSchemaVersion(int version) override;
-    void continueAutoNumber(const QString&, const QString&) override {} // AUTOINCREMENT follows inserted numbers
+    void continueAutoNumber(const QString&, const QString&) override {
+    } // AUTOINCREMENT follows inserted numbers
 
     sqlite3* handle() const { return m_db; }
 

@@ -1,4 +1,4 @@
-#include "SqlDateTime.h"
+#include "data/SqlDateTime.h"
 
 namespace vantorel {
 
@@ -6,9 +6,13 @@ namespace {
 const QString kStorageFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 }
 
-QDateTime EmptyDate() { return QDateTime(QDate(1899, 12, 30), QTime(0, 0)); }
+QDateTime EmptyDate() {
+    return QDateTime(QDate(1899, 12, 30), QTime(0, 0));
+}
 
-bool isEmptyDate(const QDateTime& dt) { return !dt.isValid() || dt == EmptyDate(); }
+bool isEmptyDate(const QDateTime& dt) {
+    return !dt.isValid() || dt == EmptyDate();
+}
 
 QString toStorageText(const QDateTime& dt) {
     if (!dt.isValid())

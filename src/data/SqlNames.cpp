@@ -1,4 +1,4 @@
-#include "SqlNames.h"
+#include "data/SqlNames.h"
 
 #include <QSet>
 
@@ -19,12 +19,12 @@ bool isPlainIdentifier(const QString& name) {
 const QSet<QString>& reservedWords() {
     // Names of the schema that are keywords in SQLite or PostgreSQL, or close enough to one to be risky.
     static const QSet<QString> words = {
-        QStringLiteral("table"),    QStringLiteral("group"),  QStringLiteral("function"),
-        QStringLiteral("number"),   QStringLiteral("month"),  QStringLiteral("year"),
-        QStringLiteral("name"),     QStringLiteral("code"),   QStringLiteral("delay"),
-        QStringLiteral("command"),  QStringLiteral("password"), QStringLiteral("event"),
-        QStringLiteral("datetime"), QStringLiteral("convert"), QStringLiteral("void"),
-        QStringLiteral("percent"),  QStringLiteral("change"), QStringLiteral("user"),
+        QStringLiteral("table"),    QStringLiteral("group"),     QStringLiteral("function"),
+        QStringLiteral("number"),   QStringLiteral("month"),     QStringLiteral("year"),
+        QStringLiteral("name"),     QStringLiteral("code"),      QStringLiteral("delay"),
+        QStringLiteral("command"),  QStringLiteral("password"),  QStringLiteral("event"),
+        QStringLiteral("datetime"), QStringLiteral("convert"),   QStringLiteral("void"),
+        QStringLiteral("percent"),  QStringLiteral("change"),    QStringLiteral("user"),
         QStringLiteral("order"),    QStringLiteral("functions"), QStringLiteral("item"),
     };
     return words;
@@ -42,6 +42,8 @@ QString QuoteIdentifier(const QString& name) {
     return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 
-QString SqlName(const QString& name) { return NeedsQuoting(name) ? QuoteIdentifier(name.toLower()) : name; }
+QString SqlName(const QString& name) {
+    return NeedsQuoting(name) ? QuoteIdentifier(name.toLower()) : name;
+}
 
 } // namespace vantorel

@@ -1,4 +1,4 @@
-#include "TextHelpers.h"
+#include "data/TextHelpers.h"
 
 namespace vantorel {
 

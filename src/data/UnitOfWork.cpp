@@ -1,10 +1,12 @@
-#include "UnitOfWork.h"
+#include "data/UnitOfWork.h"
 
-#include "Database.h"
+#include "data/Database.h"
 
 namespace vantorel {
 
-UnitOfWork::UnitOfWork(Database& db) : m_db(db) { m_db.beginWork(); }
+UnitOfWork::UnitOfWork(Database& db) : m_db(db) {
+    m_db.beginWork();
+}
 
 UnitOfWork::~UnitOfWork() {
     if (!m_done) {

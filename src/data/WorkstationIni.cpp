@@ -1,4 +1,4 @@
-#include "WorkstationIni.h"
+#include "data/WorkstationIni.h"
 
 namespace vantorel {
 

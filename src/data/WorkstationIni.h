@@ -1,7 +1,7 @@
 #pragma once
 
-#include "IniFile.h"
-#include "Money.h"
+#include "data/IniFile.h"
+#include "data/Money.h"
 
 #include <QString>
 

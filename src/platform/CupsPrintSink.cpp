@@ -1,6 +1,6 @@
-#include "CupsPrintSink.h"
+#include "platform/CupsPrintSink.h"
 
-#include "Printers.h"
+#include "platform/Printers.h"
 
 #include <cups/cups.h>
 

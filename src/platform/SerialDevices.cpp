@@ -1,7 +1,7 @@
-#include "SerialDevices.h"
+#include "platform/SerialDevices.h"
 
-#include "Cp1252.h"
-#include "Prompter.h"
+#include "data/Prompter.h"
+#include "platform/Cp1252.h"
 
 #include <QRegularExpression>
 #include <QSerialPort>

@@ -1,4 +1,4 @@
-#include "DataFolderFiles.h"
+#include "print/DataFolderFiles.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "EscPos.h"
+#include "print/EscPos.h"
 
-#include "Cp1252.h"
+#include "platform/Cp1252.h"
 
 namespace vantorel {
 

@@ -1,15 +1,15 @@
-#include "OrderSlips.h"
+#include "print/OrderSlips.h"
 
-#include "Clock.h"
-#include "Database.h"
-#include "DatabaseError.h"
-#include "PrintTexts.h"
-#include "ProgramState.h"
-#include "Prompter.h"
-#include "ReceiptTemplatePath.h"
-#include "SqlNames.h"
-#include "UnitOfWork.h"
-#include "WorkstationIni.h"
+#include "data/Clock.h"
+#include "data/Database.h"
+#include "data/DatabaseError.h"
+#include "data/ProgramState.h"
+#include "data/Prompter.h"
+#include "data/SqlNames.h"
+#include "data/UnitOfWork.h"
+#include "data/WorkstationIni.h"
+#include "print/PrintTexts.h"
+#include "print/ReceiptTemplatePath.h"
 
 #include <algorithm>
 #include <cmath>

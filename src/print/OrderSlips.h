@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PrintServices.h"
-#include "ReportDataset.h"
-#include "ReportPrinting.h"
+#include "print/PrintServices.h"
+#include "print/ReportDataset.h"
+#include "print/ReportPrinting.h"
 
 #include <QString>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "PagedReport.h"
+#include "print/PagedReport.h"
 
 #include <QBuffer>
 #include <QFont>

@@ -1,8 +1,8 @@
-#include "ReceiptDataset.h"
+#include "print/ReceiptDataset.h"
 
-#include "Database.h"
-#include "Money.h"
-#include "SqlNames.h"
+#include "data/Database.h"
+#include "data/Money.h"
+#include "data/SqlNames.h"
 
 namespace vantorel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportDataset.h"
+#include "print/ReportDataset.h"
 
 #include <QDateTime>
 #include <QString>

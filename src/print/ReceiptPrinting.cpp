@@ -1,14 +1,14 @@
-#include "ReceiptPrinting.h"
+#include "print/ReceiptPrinting.h"
 
-#include "BusinessDay.h"
-#include "Clock.h"
-#include "Database.h"
-#include "DatabaseError.h"
-#include "Money.h"
-#include "PrintTexts.h"
-#include "ProgramState.h"
-#include "Prompter.h"
-#include "ReceiptDataset.h"
+#include "data/BusinessDay.h"
+#include "data/Clock.h"
+#include "data/Database.h"
+#include "data/DatabaseError.h"
+#include "data/Money.h"
+#include "data/ProgramState.h"
+#include "data/Prompter.h"
+#include "print/PrintTexts.h"
+#include "print/ReceiptDataset.h"
 
 namespace vantorel {
 

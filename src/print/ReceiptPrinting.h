@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PrintServices.h"
-#include "ReceiptTemplatePath.h"
-#include "ReportPrinting.h"
+#include "print/PrintServices.h"
+#include "print/ReceiptTemplatePath.h"
+#include "print/ReportPrinting.h"
 
 namespace vantorel {
 

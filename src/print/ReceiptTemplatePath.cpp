@@ -1,4 +1,4 @@
-#include "ReceiptTemplatePath.h"
+#include "print/ReceiptTemplatePath.h"
 
 namespace vantorel {
 

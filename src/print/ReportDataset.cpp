@@ -1,6 +1,6 @@
-#include "ReportDataset.h"
+#include "print/ReportDataset.h"
 
-#include "Schema.h"
+#include "data/Schema.h"
 
 #include <optional>
 

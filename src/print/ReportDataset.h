@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Row.h"
+#include "data/Row.h"
 
 #include <QHash>
 #include <QStringList>

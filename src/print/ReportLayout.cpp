@@ -1,6 +1,6 @@
-#include "ReportLayout.h"
+#include "print/ReportLayout.h"
 
-#include "TemplateValues.h"
+#include "print/TemplateValues.h"
 
 namespace vantorel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ReportDataset.h"
-#include "ReportTemplate.h"
+#include "print/ReportDataset.h"
+#include "print/ReportTemplate.h"
 
 #include <QDateTime>
 #include <QStringList>

@@ -1,11 +1,11 @@
-#include "ReportPrinting.h"
+#include "print/ReportPrinting.h"
 
-#include "DataFolderFiles.h"
-#include "EscPos.h"
-#include "PagedReport.h"
-#include "PrintSink.h"
-#include "PrintTexts.h"
-#include "Prompter.h"
+#include "data/Prompter.h"
+#include "platform/PrintSink.h"
+#include "print/DataFolderFiles.h"
+#include "print/EscPos.h"
+#include "print/PagedReport.h"
+#include "print/PrintTexts.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ReportLayout.h"
-#include "ReportTemplate.h"
+#include "print/ReportLayout.h"
+#include "print/ReportTemplate.h"
 
-#include "PrintSink.h"
+#include "platform/PrintSink.h"
 
 #include <QString>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "ReportTemplate.h"
+#include "print/ReportTemplate.h"
 
-#include "TemplateValues.h"
+#include "print/TemplateValues.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
-#include "TemplateValues.h"
+#include "print/TemplateValues.h"
 
-#include "AmountText.h"
-#include "Money.h"
-#include "SqlDateTime.h"
+#include "data/AmountText.h"
+#include "data/Money.h"
+#include "data/SqlDateTime.h"
 
 #include <cmath>
 

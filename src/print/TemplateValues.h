@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportTemplate.h"
+#include "print/ReportTemplate.h"
 
 #include <QDateTime>
 #include <QVariant>

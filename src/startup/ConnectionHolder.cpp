@@ -1,4 +1,4 @@
-#include "ConnectionHolder.h"
+#include "startup/ConnectionHolder.h"
 
 namespace vantorel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ConnectionString.h"
-#include "Database.h"
+#include "data/ConnectionString.h"
+#include "data/Database.h"
 
 #include <memory>
 

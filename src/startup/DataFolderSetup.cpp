@@ -1,6 +1,6 @@
-#include "DataFolderSetup.h"
+#include "startup/DataFolderSetup.h"
 
-#include "ConnectionString.h"
+#include "data/ConnectionString.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "DayChange.h"
+#include "startup/DayChange.h"
 
-#include "BusinessDay.h"
-#include "Clock.h"
-#include "Database.h"
+#include "data/BusinessDay.h"
+#include "data/Clock.h"
+#include "data/Database.h"
 
 namespace vantorel {
 
@@ -10,8 +10,10 @@ bool IsFirstStartOfBusinessDay(Database& db, const Clock& clock) {
     const QDateTime now = clock.now();
     const QVariantList day = {BusinessDayStartAt(now), BusinessDayEndAt(now)};
     // Indexed range look-ups that stop at the first row: instant on a year of bills.
-    return !db.queryOne(QStringLiteral("SELECT 1 FROM BillA WHERE InDate >= ? AND InDate <= ? LIMIT 1"), day) &&
-           !db.queryOne(QStringLiteral("SELECT 1 FROM BillB WHERE OrderDate >= ? AND OrderDate <= ? LIMIT 1"), day);
+    return !db.queryOne(QStringLiteral("SELECT 1 FROM BillA WHERE InDate >= ? AND InDate <= ? LIMIT 1"),
+                        day) &&
+           !db.queryOne(QStringLiteral("SELECT 1 FROM BillB WHERE OrderDate >= ? AND OrderDate <= ? LIMIT 1"),
+                        day);
 }
 
 FirstStartOutcome ActionOnFirstStartUp(Database&, ProgramState&, const Clock&) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Money.h"
+#include "data/Money.h"
 
 namespace vantorel {
 

@@ -1,4 +1,4 @@
-#include "DesktopShortcut.h"
+#include "startup/DesktopShortcut.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,15 +1,15 @@
-#include "MainSession.h"
+#include "startup/MainSession.h"
 
-#include "CheckIn.h"
-#include "Clock.h"
-#include "ConnectionHolder.h"
-#include "DayChange.h"
-#include "LanWarning.h"
-#include "ProgramState.h"
-#include "Prompter.h"
-#include "Rights.h"
-#include "Settings.h"
-#include "StartupCash.h"
+#include "access/CheckIn.h"
+#include "access/Rights.h"
+#include "data/Clock.h"
+#include "data/LanWarning.h"
+#include "data/ProgramState.h"
+#include "data/Prompter.h"
+#include "data/Settings.h"
+#include "startup/ConnectionHolder.h"
+#include "startup/DayChange.h"
+#include "startup/StartupCash.h"
 
 namespace vantorel {
 

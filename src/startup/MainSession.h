@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CheckIn.h"
-#include "Money.h"
-#include "SetupChecks.h"
+#include "access/CheckIn.h"
+#include "data/Money.h"
+#include "startup/SetupChecks.h"
 
 #include <QString>
 #include <optional>

@@ -1,11 +1,11 @@
-#include "SetupChecks.h"
+#include "startup/SetupChecks.h"
 
-#include "Clock.h"
-#include "Database.h"
-#include "FunctionCodes.h"
-#include "Settings.h"
-#include "SqlNames.h"
-#include "UnitOfWork.h"
+#include "data/Clock.h"
+#include "data/Database.h"
+#include "data/FunctionCodes.h"
+#include "data/Settings.h"
+#include "data/SqlNames.h"
+#include "data/UnitOfWork.h"
 
 namespace vantorel {
 

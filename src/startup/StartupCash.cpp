@@ -1,13 +1,13 @@
-#include "StartupCash.h"
+#include "startup/StartupCash.h"
 
-#include "AmountText.h"
-#include "Database.h"
-#include "EventLog.h"
-#include "EventTexts.h"
-#include "ProgramState.h"
-#include "Settings.h"
-#include "UnitOfWork.h"
-#include "WorkstationIni.h"
+#include "data/AmountText.h"
+#include "data/Database.h"
+#include "data/EventLog.h"
+#include "data/EventTexts.h"
+#include "data/ProgramState.h"
+#include "data/Settings.h"
+#include "data/UnitOfWork.h"
+#include "data/WorkstationIni.h"
 
 namespace vantorel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AmountText.h"
-#include "Money.h"
+#include "data/AmountText.h"
+#include "data/Money.h"
 
 #include <QString>
 #include <optional>

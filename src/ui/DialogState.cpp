@@ -1,4 +1,4 @@
-#include "DialogState.h"
+#include "ui/DialogState.h"
 
 namespace vantorel {
 

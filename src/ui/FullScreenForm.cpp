@@ -1,9 +1,9 @@
-#include "FullScreenForm.h"
+#include "ui/FullScreenForm.h"
 
-#include "Clock.h"
-#include "GradientPanel.h"
-#include "Marquee.h"
-#include "SchemeColor.h"
+#include "data/Clock.h"
+#include "ui/GradientPanel.h"
+#include "ui/Marquee.h"
+#include "ui/SchemeColor.h"
 
 #include <QEventLoop>
 #include <QGraphicsProxyWidget>

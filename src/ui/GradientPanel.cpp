@@ -1,6 +1,6 @@
-#include "GradientPanel.h"
+#include "ui/GradientPanel.h"
 
-#include "SchemeColor.h"
+#include "ui/SchemeColor.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>

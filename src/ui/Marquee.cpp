@@ -1,6 +1,6 @@
-#include "Marquee.h"
+#include "ui/Marquee.h"
 
-#include "SchemeColor.h"
+#include "ui/SchemeColor.h"
 
 #include <QFontMetrics>
 #include <QPainter>

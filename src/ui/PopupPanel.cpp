@@ -1,6 +1,6 @@
-#include "PopupPanel.h"
+#include "ui/PopupPanel.h"
 
-#include "SchemeColor.h"
+#include "ui/SchemeColor.h"
 
 namespace vantorel {
 

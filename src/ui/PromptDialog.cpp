@@ -1,9 +1,9 @@
-#include "PromptDialog.h"
+#include "ui/PromptDialog.h"
 
-#include "FullScreenForm.h"
-#include "GradientPanel.h"
-#include "SchemeColor.h"
-#include "WindowHelpers.h"
+#include "ui/FullScreenForm.h"
+#include "ui/GradientPanel.h"
+#include "ui/SchemeColor.h"
+#include "ui/WindowHelpers.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

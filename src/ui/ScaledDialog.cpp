@@ -1,7 +1,7 @@
-#include "ScaledDialog.h"
+#include "ui/ScaledDialog.h"
 
-#include "FullScreenForm.h"
-#include "GradientPanel.h"
+#include "ui/FullScreenForm.h"
+#include "ui/GradientPanel.h"
 
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>

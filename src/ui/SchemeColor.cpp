@@ -1,4 +1,4 @@
-#include "SchemeColor.h"
+#include "ui/SchemeColor.h"
 
 namespace vantorel {
 

@@ -1,7 +1,7 @@
-#include "WidgetPrompter.h"
+#include "ui/WidgetPrompter.h"
 
-#include "PromptDialog.h"
-#include "WindowHelpers.h"
+#include "ui/PromptDialog.h"
+#include "ui/WindowHelpers.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "WindowHelpers.h"
+#include "ui/WindowHelpers.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

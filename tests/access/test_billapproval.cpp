@@ -1,9 +1,9 @@
-#include "AccessRows.h"
-#include "BillApproval.h"
-#include "Clock.h"
-#include "ProgramState.h"
-#include "ScriptedPrompter.h"
-#include "TempDataFolder.h"
+#include "access/BillApproval.h"
+#include "data/Clock.h"
+#include "data/ProgramState.h"
+#include "support/AccessRows.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempDataFolder.h"
 
 #include <QTest>
 

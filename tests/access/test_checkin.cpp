@@ -1,11 +1,11 @@
-#include "AccessRows.h"
-#include "CheckIn.h"
-#include "Clock.h"
-#include "ProgramState.h"
-#include "ScriptedPrompter.h"
-#include "SqlDateTime.h"
-#include "TempDataFolder.h"
-#include "UserIdPrompt.h"
+#include "access/CheckIn.h"
+#include "access/UserIdPrompt.h"
+#include "data/Clock.h"
+#include "data/ProgramState.h"
+#include "data/SqlDateTime.h"
+#include "support/AccessRows.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempDataFolder.h"
 
 #include <QTest>
 

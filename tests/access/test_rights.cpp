@@ -1,8 +1,8 @@
-#include "AccessRows.h"
-#include "ProgramState.h"
-#include "Rights.h"
-#include "ScriptedPrompter.h"
-#include "TempDataFolder.h"
+#include "access/Rights.h"
+#include "data/ProgramState.h"
+#include "support/AccessRows.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempDataFolder.h"
 
 #include <QTest>
 

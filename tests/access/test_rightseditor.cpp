@@ -1,11 +1,11 @@
-#include "AccessRows.h"
-#include "Clock.h"
-#include "DatabaseError.h"
-#include "OwnerCode.h"
-#include "ProgramState.h"
-#include "RightsEditor.h"
-#include "ScriptedPrompter.h"
-#include "TempDataFolder.h"
+#include "access/RightsEditor.h"
+#include "data/Clock.h"
+#include "data/DatabaseError.h"
+#include "data/OwnerCode.h"
+#include "data/ProgramState.h"
+#include "support/AccessRows.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempDataFolder.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
-#include "Clock.h"
-#include "DatabaseError.h"
-#include "OwnerCode.h"
-#include "ProgramState.h"
-#include "SqlNames.h"
-#include "TempDataFolder.h"
-#include "UserStore.h"
+#include "access/UserStore.h"
+#include "data/Clock.h"
+#include "data/DatabaseError.h"
+#include "data/OwnerCode.h"
+#include "data/ProgramState.h"
+#include "data/SqlNames.h"
+#include "support/TempDataFolder.h"
 
 #include <QTest>
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "BillLines.h"
-#include "Bills.h"
-#include "Clock.h"
-#include "Database.h"
-#include "DatabaseError.h"
-#include "ProgramState.h"
-#include "ScriptedPrompter.h"
-#include "SqlNames.h"
-#include "TempDataFolder.h"
+#include "billing/BillLines.h"
+#include "billing/Bills.h"
+#include "data/Clock.h"
+#include "data/Database.h"
+#include "data/DatabaseError.h"
+#include "data/ProgramState.h"
+#include "data/SqlNames.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempDataFolder.h"
 
 #include <QTest>
 #include <algorithm>
@@ -85,8 +85,9 @@ struct BillingFixture {
 
     void settleElsewhere(const QString& bill) {
         auto other = folder.open();
-        other->exec(QStringLiteral("UPDATE BillA SET PayMode = 'Cash', FirstPrint = true WHERE BillABillA = ?"),
-                    {bill});
+        other->exec(
+            QStringLiteral("UPDATE BillA SET PayMode = 'Cash', FirstPrint = true WHERE BillABillA = ?"),
+            {bill});
     }
 
     // Every row of the tables billing writes, as sorted text: equal snapshots mean nothing was written.

@@ -1,7 +1,7 @@
-#include "BillNumbers.h"
 #include "BillingFixture.h"
-#include "TableLabels.h"
-#include "UnitOfWork.h"
+#include "billing/BillNumbers.h"
+#include "billing/TableLabels.h"
+#include "data/UnitOfWork.h"
 
 #include <QSet>
 #include <thread>

@@ -1,6 +1,6 @@
 #include "BillingFixture.h"
-#include "BillingMessages.h"
-#include "TableLabels.h"
+#include "billing/BillingMessages.h"
+#include "billing/TableLabels.h"
 
 using namespace vantorel;
 using namespace vantorel::test;

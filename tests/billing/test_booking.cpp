@@ -1,6 +1,6 @@
 #include "BillingFixture.h"
-#include "BillingMessages.h"
-#include "BookingEffects.h"
+#include "billing/BillingMessages.h"
+#include "billing/BookingEffects.h"
 
 using namespace vantorel;
 using namespace vantorel::test;
@@ -243,7 +243,8 @@ private Q_SLOTS:
         f.state.settings.billAuthorizationOn = true;
         const QString bill = f.openBill(QStringLiteral("1"));
         f.book(bill, QStringLiteral("Fish"), QStringLiteral("2"), M("10.00"), 10);
-        f.db->exec(QStringLiteral("UPDATE BillA SET FirstPrint = true, Sec1 = true WHERE BillABillA = ?"), {bill});
+        f.db->exec(QStringLiteral("UPDATE BillA SET FirstPrint = true, Sec1 = true WHERE BillABillA = ?"),
+                   {bill});
         const QStringList before = f.snapshot();
         f.prompter.approvals = {Prompter::Approval(approval)};
         const LineResult r = DeleteItemFromBill(*f.db, f.state, f.prompter, f.clock,

@@ -1,5 +1,5 @@
 #include "BillingFixture.h"
-#include "MenuItems.h"
+#include "billing/MenuItems.h"
 
 using namespace vantorel;
 using namespace vantorel::test;

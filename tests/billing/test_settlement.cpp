@@ -1,9 +1,9 @@
 #include "BillingFixture.h"
-#include "BillingMessages.h"
-#include "CashDrawer.h"
-#include "FirstPrint.h"
-#include "Settings.h"
-#include "Settlement.h"
+#include "billing/BillingMessages.h"
+#include "billing/CashDrawer.h"
+#include "billing/FirstPrint.h"
+#include "billing/Settlement.h"
+#include "data/Settings.h"
 
 using namespace vantorel;
 using namespace vantorel::test;

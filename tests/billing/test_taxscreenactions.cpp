@@ -1,6 +1,6 @@
 #include "BillingFixture.h"
-#include "RegistryValues.h"
-#include "TaxScreenActions.h"
+#include "billing/TaxScreenActions.h"
+#include "data/RegistryValues.h"
 
 #include <QTemporaryDir>
 

@@ -1,5 +1,5 @@
 #include "BillingFixture.h"
-#include "TaxSettings.h"
+#include "billing/TaxSettings.h"
 
 using namespace vantorel;
 using namespace vantorel::test;

@@ -1,7 +1,7 @@
-#include "BillAmounts.h"
 #include "BillingFixture.h"
-#include "BillingMessages.h"
-#include "FirstPrint.h"
+#include "billing/BillAmounts.h"
+#include "billing/BillingMessages.h"
+#include "billing/FirstPrint.h"
 
 using namespace vantorel;
 using namespace vantorel::test;

@@ -1,5 +1,5 @@
 #include "BillingFixture.h"
-#include "BillingMessages.h"
+#include "billing/BillingMessages.h"
 
 using namespace vantorel;
 using namespace vantorel::test;

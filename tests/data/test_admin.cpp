@@ -1,6 +1,6 @@
-#include "ConnectionString.h"
-#include "Database.h"
-#include "IniFile.h"
+#include "data/ConnectionString.h"
+#include "data/Database.h"
+#include "data/IniFile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -30,7 +30,8 @@ Result admin(const QStringList& args) {
 QByteArray treeHash(const QString& dir) {
     QCryptographicHash h(QCryptographicHash::Sha256);
     QDir d(dir);
-    for (const QString& name : d.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name)) {
+    for (const QString& name :
+         d.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name)) {
         h.addData(name.toUtf8());
         QFile f(d.filePath(name));
         if (f.open(QIODevice::ReadOnly))
@@ -52,7 +53,8 @@ private Q_SLOTS:
         for (const char* sub : {"Vantorel.vtd", "Vantorel.ini", "PRINT", "Images", "Backup/Archive"})
             QVERIFY2(QFileInfo::exists(QDir(dir).filePath(QString::fromLatin1(sub))), sub);
         auto db = Database::open(ConnectionString::file(LiveDatabasePath(dir)));
-        QCOMPARE(db->scalar(QStringLiteral("SELECT Desc1 FROM Items")).toString(), QStringLiteral("Miscellaneous"));
+        QCOMPARE(db->scalar(QStringLiteral("SELECT Desc1 FROM Items")).toString(),
+                 QStringLiteral("Miscellaneous"));
         QCOMPARE(db->scalar(QStringLiteral("SELECT UserName FROM Pswd")).toString(), QStringLiteral("Owner"));
         const IniFile ini(QDir(dir).filePath(QStringLiteral("Vantorel.ini")));
         QCOMPARE(ini.read(QStringLiteral("DO NOT CHANGE THIS SETTING"), QStringLiteral("SUMINI")),
@@ -101,22 +103,32 @@ private Q_SLOTS:
         QVERIFY(db->scalar(QStringLiteral("SELECT count(*) FROM Association")).toInt() > 0);
         QVERIFY(db->scalar(QStringLiteral("SELECT count(DISTINCT MainGroup) FROM Items")).toInt() >= 2);
         // The billing-only waiter holds exactly the billing rights.
-        const QString anna = db->scalar(QStringLiteral("SELECT AutoNum FROM Pswd WHERE UserName = 'ANNA'")).toString();
-        QCOMPARE(db->scalar(QStringLiteral("SELECT count(*) FROM FunctionAccess WHERE UserID = ?"), {anna}).toInt(), 3);
-        QVERIFY(!db->queryOne(QStringLiteral("SELECT * FROM Taxes"))->money(QStringLiteral("TSalesTax")).isZero());
+        const QString anna =
+            db->scalar(QStringLiteral("SELECT AutoNum FROM Pswd WHERE UserName = 'ANNA'")).toString();
+        QCOMPARE(db->scalar(QStringLiteral("SELECT count(*) FROM FunctionAccess WHERE UserID = ?"), {anna})
+                     .toInt(),
+                 3);
+        QVERIFY(!db->queryOne(QStringLiteral("SELECT * FROM Taxes"))
+                     ->money(QStringLiteral("TSalesTax"))
+                     .isZero());
     }
 
     void badInputChangesNothing_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("message");
-        QTest::newRow("unknown option") << QStringList{"create", "--colour", "DIR"} << 2 << "Unknown option --colour";
+        QTest::newRow("unknown option")
+            << QStringList{"create", "--colour", "DIR"} << 2 << "Unknown option --colour";
         QTest::newRow("unknown command") << QStringList{"explode"} << 2 << "Unknown command explode";
         QTest::newRow("no folder") << QStringList{"create"} << 2 << "needs the folder";
-        QTest::newRow("owner id with zero") << QStringList{"create", "--owner-id", "0968", "DIR"} << 1 << "must not start with 0";
-        QTest::newRow("owner name with quote") << QStringList{"create", "--owner", "O'Neil", "DIR"} << 1 << "\"'\"";
-        QTest::newRow("existing database") << QStringList{"create", "EXISTING"} << 1 << "already holds a database";
-        QTest::newRow("unwritable folder") << QStringList{"create", "/proc/vantorel-test"} << 1 << "Cannot create the folder";
+        QTest::newRow("owner id with zero")
+            << QStringList{"create", "--owner-id", "0968", "DIR"} << 1 << "must not start with 0";
+        QTest::newRow("owner name with quote")
+            << QStringList{"create", "--owner", "O'Neil", "DIR"} << 1 << "\"'\"";
+        QTest::newRow("existing database")
+            << QStringList{"create", "EXISTING"} << 1 << "already holds a database";
+        QTest::newRow("unwritable folder")
+            << QStringList{"create", "/proc/vantorel-test"} << 1 << "Cannot create the folder";
     }
     void badInputChangesNothing() {
         QFETCH(QStringList, args);

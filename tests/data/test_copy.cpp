@@ -1,9 +1,9 @@
-#include "DatabaseCopy.h"
-#include "DatabaseError.h"
-#include "PostgresDriver.h"
-#include "Schema.h"
-#include "SqlNames.h"
-#include "TempDataFolder.h"
+#include "data/DatabaseCopy.h"
+#include "data/DatabaseError.h"
+#include "data/PostgresDriver.h"
+#include "data/Schema.h"
+#include "data/SqlNames.h"
+#include "support/TempDataFolder.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -56,8 +56,10 @@ struct ServerDatabase {
     }
     ~ServerDatabase() {
         try {
-            auto admin = PostgresDriver::open(ServerSettings::fromConninfo(test::TempDataFolder::testServer()).conninfo());
-            admin->execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(settings.database), {});
+            auto admin = PostgresDriver::open(
+                ServerSettings::fromConninfo(test::TempDataFolder::testServer()).conninfo());
+            admin->execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(settings.database),
+                           {});
         } catch (...) {
         }
     }
@@ -75,12 +77,14 @@ private Q_SLOTS:
         {
             // Values that must survive both engines exactly.
             auto db = folder.open();
-            db->exec(QStringLiteral("INSERT INTO BillA (BillABillA, %1, VIP, InDate, NetPayment) VALUES (?, ?, ?, ?, ?)")
+            db->exec(QStringLiteral(
+                         "INSERT INTO BillA (BillABillA, %1, VIP, InDate, NetPayment) VALUES (?, ?, ?, ?, ?)")
                          .arg(SqlName(QStringLiteral("Table"))),
                      {QStringLiteral("26000001"), QStringLiteral("12a"), true,
                       QDateTime(QDate(2026, 2, 28), QTime(23, 59, 59)),
                       QVariant::fromValue(*Money::parse(QStringLiteral("1234.5678")))});
-            db->exec(QStringLiteral("INSERT INTO BillB (BillBBillA, Item, Quantity, ItemDiscPerc) VALUES (?, ?, ?, ?)"),
+            db->exec(QStringLiteral(
+                         "INSERT INTO BillB (BillBBillA, Item, Quantity, ItemDiscPerc) VALUES (?, ?, ?, ?)"),
                      {QStringLiteral("26000001"), QStringLiteral("Crème brûlée 'x'"), 3, 12.5});
         }
         const QString name = QStringLiteral("vt_copy_%1").arg(QCoreApplication::applicationPid());
@@ -99,7 +103,8 @@ private Q_SLOTS:
 
         // New users continue after the copied numbers.
         auto db = Database::open(onServer);
-        db->exec(QStringLiteral("INSERT INTO Pswd (UserName, %1) VALUES ('Zed', '9999')").arg(SqlName("Password")));
+        db->exec(QStringLiteral("INSERT INTO Pswd (UserName, %1) VALUES ('Zed', '9999')")
+                     .arg(SqlName("Password")));
         QVERIFY(db->lastInsertId() > 3);
 
         // A target that already holds data is refused and left as it was.
@@ -115,8 +120,9 @@ private Q_SLOTS:
         const QString name = QStringLiteral("vt_admin_%1").arg(QCoreApplication::applicationPid());
         ServerDatabase server(name);
         QProcess p;
-        p.start(QStringLiteral(VANTOREL_ADMIN_EXE), {QStringLiteral("copy"), QStringLiteral("--switch"), folder.path(),
-                                                     QStringLiteral("postgresql:") + server.settings.conninfo()});
+        p.start(QStringLiteral(VANTOREL_ADMIN_EXE),
+                {QStringLiteral("copy"), QStringLiteral("--switch"), folder.path(),
+                 QStringLiteral("postgresql:") + server.settings.conninfo()});
         QVERIFY(p.waitForFinished(60000));
         QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
         // The folder now works on the server.

@@ -1,12 +1,12 @@
-#include "Compaction.h"
-#include "ConnectionString.h"
-#include "DatabaseError.h"
-#include "DatabaseKey.h"
-#include "ProgramState.h"
-#include "SqlDateTime.h"
-#include "SqlNames.h"
-#include "TempDataFolder.h"
-#include "UnitOfWork.h"
+#include "data/Compaction.h"
+#include "data/ConnectionString.h"
+#include "data/DatabaseError.h"
+#include "data/DatabaseKey.h"
+#include "data/ProgramState.h"
+#include "data/SqlDateTime.h"
+#include "data/SqlNames.h"
+#include "data/UnitOfWork.h"
+#include "support/TempDataFolder.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -63,12 +63,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("op");
-        QTest::newRow("ascii =") << "Fish and Chips" << "FISH AND CHIPS" << "=";
-        QTest::newRow("umlaut =") << "Müller" << "MÜLLER" << "=";
-        QTest::newRow("greek =") << "σουβλάκι" << "ΣΟΥΒΛΆΚΙ" << "=";
-        QTest::newRow("ascii like") << "Cappuccino" << "CAP%" << "LIKE";
-        QTest::newRow("accented like") << "Crème brûlée" << "CRÈME%" << "LIKE";
-        QTest::newRow("underscore like") << "A1" << "a_" << "LIKE";
+        QTest::newRow("ascii =") << "Fish and Chips"
+                                 << "FISH AND CHIPS"
+                                 << "=";
+        QTest::newRow("umlaut =") << "Müller"
+                                  << "MÜLLER"
+                                  << "=";
+        QTest::newRow("greek =") << "σουβλάκι"
+                                 << "ΣΟΥΒΛΆΚΙ"
+                                 << "=";
+        QTest::newRow("ascii like") << "Cappuccino"
+                                    << "CAP%"
+                                    << "LIKE";
+        QTest::newRow("accented like") << "Crème brûlée"
+                                       << "CRÈME%"
+                                       << "LIKE";
+        QTest::newRow("underscore like") << "A1"
+                                         << "a_"
+                                         << "LIKE";
     }
     void textComparisonIgnoresCase() {
         QFETCH(QString, stored);
@@ -78,24 +90,27 @@ private Q_SLOTS:
         auto db = folder.open();
         db->exec(QStringLiteral("DELETE FROM Items"));
         db->exec(QStringLiteral("INSERT INTO Items (Desc1) VALUES (?)"), {stored});
-        const Rows rows = db->query(QStringLiteral("SELECT Desc1 FROM Items WHERE Desc1 %1 ?").arg(op), {typed});
+        const Rows rows =
+            db->query(QStringLiteral("SELECT Desc1 FROM Items WHERE Desc1 %1 ?").arg(op), {typed});
         QCOMPARE(rows.size(), size_t(1));
         QCOMPARE(rows[0].text(QStringLiteral("desc1")), stored);
         // And ordering treats both cases alike.
-        QCOMPARE(db->scalar(QStringLiteral("SELECT count(DISTINCT Desc1) FROM (SELECT Desc1 FROM Items UNION ALL "
-                                           "SELECT ?) AS u"),
-                            {stored.toUpper()})
-                     .toInt(),
-                 1);
+        QCOMPARE(
+            db->scalar(QStringLiteral("SELECT count(DISTINCT Desc1) FROM (SELECT Desc1 FROM Items UNION ALL "
+                                      "SELECT ?) AS u"),
+                       {stored.toUpper()})
+                .toInt(),
+            1);
     }
 
     void typedAccessors() {
         test::TempDataFolder folder;
         auto db = folder.open();
         const QDateTime when(QDate(2026, 12, 31), QTime(23, 59, 58));
-        db->exec(QStringLiteral("INSERT INTO BillA (BillABillA, VIP, InDate, NetPayment, Sec5) VALUES (?, ?, ?, ?, ?)"),
-                 {QStringLiteral("26000007"), true, when, QVariant::fromValue(*Money::parse(QStringLiteral("1234.5678"))),
-                  QStringLiteral("4")});
+        db->exec(QStringLiteral(
+                     "INSERT INTO BillA (BillABillA, VIP, InDate, NetPayment, Sec5) VALUES (?, ?, ?, ?, ?)"),
+                 {QStringLiteral("26000007"), true, when,
+                  QVariant::fromValue(*Money::parse(QStringLiteral("1234.5678"))), QStringLiteral("4")});
         db->exec(QStringLiteral("INSERT INTO BillB (BillBBillA, Quantity, ItemDiscPerc) VALUES (?, ?, ?)"),
                  {QStringLiteral("26000007"), 3, 12.5});
         const Row a = *db->queryOne(QStringLiteral("SELECT * FROM BillA"));
@@ -126,19 +141,22 @@ private Q_SLOTS:
         for (const QDateTime& t : times)
             db->exec(QStringLiteral("INSERT INTO Events (%1, Event) VALUES (?, ?)").arg(SqlName("DateTime")),
                      {t, t.toString(Qt::ISODate)});
-        const Rows day = db->query(QStringLiteral("SELECT * FROM Events WHERE %1 >= ? AND %1 < ? ORDER BY %1")
-                                       .arg(SqlName("DateTime")),
-                                   {QDateTime(QDate(2026, 1, 1), QTime(6, 0)), QDateTime(QDate(2026, 1, 2), QTime(6, 0))});
+        const Rows day =
+            db->query(QStringLiteral("SELECT * FROM Events WHERE %1 >= ? AND %1 < ? ORDER BY %1")
+                          .arg(SqlName("DateTime")),
+                      {QDateTime(QDate(2026, 1, 1), QTime(6, 0)), QDateTime(QDate(2026, 1, 2), QTime(6, 0))});
         QCOMPARE(day.size(), size_t(1));
         QCOMPARE(day[0].dateTime(QStringLiteral("DateTime")), times[0]);
-        const Rows all = db->query(QStringLiteral("SELECT * FROM Events ORDER BY %1").arg(SqlName("DateTime")));
+        const Rows all =
+            db->query(QStringLiteral("SELECT * FROM Events ORDER BY %1").arg(SqlName("DateTime")));
         QList<QDateTime> sorted = times;
         std::sort(sorted.begin(), sorted.end());
         QCOMPARE(all.size(), size_t(sorted.size()));
         for (size_t i = 0; i < all.size(); ++i)
             QCOMPARE(all[i].dateTime(QStringLiteral("DateTime")), sorted[qsizetype(i)]);
         // The empty date is before every real date.
-        QCOMPARE(db->scalar(QStringLiteral("SELECT count(*) FROM Ingredients WHERE LastPriceChange <> ?"), {EmptyDate()})
+        QCOMPARE(db->scalar(QStringLiteral("SELECT count(*) FROM Ingredients WHERE LastPriceChange <> ?"),
+                            {EmptyDate()})
                      .toInt(),
                  0);
     }
@@ -210,13 +228,15 @@ private Q_SLOTS:
             QSKIP("the sqlcipher command-line tool is not installed");
         QProcess p;
         p.start(cli, {other});
-        p.write("PRAGMA key = 'another secret';\nCREATE TABLE Utility (BillA TEXT);\nINSERT INTO Utility VALUES "
-                "('1');\n.quit\n");
+        p.write(
+            "PRAGMA key = 'another secret';\nCREATE TABLE Utility (BillA TEXT);\nINSERT INTO Utility VALUES "
+            "('1');\n.quit\n");
         p.closeWriteChannel();
         QVERIFY(p.waitForFinished(20000));
         QVERIFY(QFile::exists(other));
         QVERIFY_THROWS_EXCEPTION(DatabaseError, Database::open(ConnectionString::file(other)));
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, Database::open(ConnectionString::file(dir.filePath("missing.vtd"))));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError,
+                                 Database::open(ConnectionString::file(dir.filePath("missing.vtd"))));
     }
 
     // The file cannot be read without the key, and with it every table is there.
@@ -241,11 +261,13 @@ private Q_SLOTS:
         };
         const QByteArray without = run(".tables\nSELECT count(*) FROM Pswd;\n");
         QVERIFY2(!without.contains("Pswd"), without.constData());
-        const QByteArray with = run("PRAGMA key = " + DatabaseKeyPragmaValue() + ";\n.tables\nSELECT Name FROM Utility;\n");
-        for (const char* t : {"Utility", "Taxes", "CreditCard", "Pswd", "Functions", "FunctionAccess",
-                              "TimeInTimeOut", "Events", "BillA", "BillB", "VoidBill", "StackedBill",
-                              "DailyIncentive", "BarSlip", "Items", "Ingredients", "Association", "Units",
-                              "InventoryAdd", "InventoryAdj", "Report", "ReportB", "ReportC"})
+        const QByteArray with =
+            run("PRAGMA key = " + DatabaseKeyPragmaValue() + ";\n.tables\nSELECT Name FROM Utility;\n");
+        for (const char* t :
+             {"Utility",        "Taxes",        "CreditCard", "Pswd",        "Functions",   "FunctionAccess",
+              "TimeInTimeOut",  "Events",       "BillA",      "BillB",       "VoidBill",    "StackedBill",
+              "DailyIncentive", "BarSlip",      "Items",      "Ingredients", "Association", "Units",
+              "InventoryAdd",   "InventoryAdj", "Report",     "ReportB",     "ReportC"})
             QVERIFY2(with.contains(t), t);
         QVERIFY(with.contains("Harbour Lights"));
     }
@@ -266,8 +288,9 @@ private Q_SLOTS:
                  QStringLiteral("25999999"));
         state.archivePath.clear();
         QCOMPARE(BuildConnectionString(state).filePath, live.databasePath());
-        QVERIFY(Database::open(BuildConnectionString(state))->scalar("SELECT BillA FROM Utility").toString() !=
-                QStringLiteral("25999999"));
+        QVERIFY(
+            Database::open(BuildConnectionString(state))->scalar("SELECT BillA FROM Utility").toString() !=
+            QStringLiteral("25999999"));
     }
 
     void compactionKeepsEveryRow() {
@@ -276,7 +299,8 @@ private Q_SLOTS:
             auto db = folder.open();
             UnitOfWork work(*db);
             for (int i = 0; i < 2000; ++i)
-                db->exec(QStringLiteral("INSERT INTO Events (Event) VALUES (?)"), {QString(200, QLatin1Char('e'))});
+                db->exec(QStringLiteral("INSERT INTO Events (Event) VALUES (?)"),
+                         {QString(200, QLatin1Char('e'))});
             work.commit();
         }
         {
@@ -297,7 +321,8 @@ private Q_SLOTS:
         QVERIFY(raw.open(QIODevice::ReadOnly));
         QVERIFY(!raw.read(16).startsWith("SQLite format 3"));
         db->exec(QStringLiteral("INSERT INTO BillA (BillABillA) VALUES ('26000001')"));
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, db->exec(QStringLiteral("INSERT INTO BillA (BillABillA) VALUES ('26000001')")));
+        QVERIFY_THROWS_EXCEPTION(
+            DatabaseError, db->exec(QStringLiteral("INSERT INTO BillA (BillABillA) VALUES ('26000001')")));
     }
 
     void compactionFailsWhileAnotherProcessHoldsTheFile() {
@@ -348,7 +373,9 @@ private Q_SLOTS:
         QCOMPARE(countRows(*office, QStringLiteral("ReportB")), qint64(1));
         // Ordinary tables are shared as ever.
         till->exec(QStringLiteral("INSERT INTO Events (Event) VALUES ('seen by all')"));
-        QCOMPARE(office->scalar(QStringLiteral("SELECT count(*) FROM Events WHERE Event = 'SEEN BY ALL'")).toInt(), 1);
+        QCOMPARE(
+            office->scalar(QStringLiteral("SELECT count(*) FROM Events WHERE Event = 'SEEN BY ALL'")).toInt(),
+            1);
     }
 
     // Another workstation's connection sees a committed change at once.
@@ -366,7 +393,8 @@ private Q_SLOTS:
         QCOMPARE(seen, QStringLiteral("26000005"));
         b->exec(QStringLiteral("UPDATE Utility SET BillA = '26000006'"));
         wb.commit();
-        QCOMPARE(a->scalar(QStringLiteral("SELECT BillA FROM Utility")).toString(), QStringLiteral("26000006"));
+        QCOMPARE(a->scalar(QStringLiteral("SELECT BillA FROM Utility")).toString(),
+                 QStringLiteral("26000006"));
     }
 };
 

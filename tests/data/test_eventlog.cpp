@@ -1,10 +1,10 @@
-#include "Clock.h"
-#include "EventLog.h"
-#include "EventTexts.h"
-#include "ProgramState.h"
-#include "SqlNames.h"
-#include "TempDataFolder.h"
-#include "UnitOfWork.h"
+#include "data/Clock.h"
+#include "data/EventLog.h"
+#include "data/EventTexts.h"
+#include "data/ProgramState.h"
+#include "data/SqlNames.h"
+#include "data/UnitOfWork.h"
+#include "support/TempDataFolder.h"
 
 #include <QTest>
 

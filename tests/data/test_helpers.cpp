@@ -1,10 +1,10 @@
-#include "AmountText.h"
-#include "BusinessDay.h"
-#include "CardNumber.h"
-#include "Clock.h"
-#include "FileHelpers.h"
-#include "Rounding.h"
-#include "TextHelpers.h"
+#include "data/AmountText.h"
+#include "data/BusinessDay.h"
+#include "data/CardNumber.h"
+#include "data/Clock.h"
+#include "data/FileHelpers.h"
+#include "data/Rounding.h"
+#include "data/TextHelpers.h"
 
 #include <QFile>
 #include <QTemporaryDir>

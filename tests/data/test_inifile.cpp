@@ -1,4 +1,4 @@
-#include "IniFile.h"
+#include "data/IniFile.h"
 
 #include <QFile>
 #include <QProcess>
@@ -28,11 +28,14 @@ private Q_SLOTS:
             f.write("; kept comment\r\n[Printers]\r\nKitchen=EPSON TM\r\n\r\n[Other]\r\nx=1\r\n");
         }
         const IniFile ini(path);
-        ini.write(QStringLiteral("DO NOT CHANGE THIS SETTING"), QStringLiteral("SUMINI"), QStringLiteral("150.00"));
+        ini.write(QStringLiteral("DO NOT CHANGE THIS SETTING"), QStringLiteral("SUMINI"),
+                  QStringLiteral("150.00"));
         ini.write(QStringLiteral("Printers"), QStringLiteral("Bar"), QStringLiteral("Bar Printer 2"));
         ini.write(QStringLiteral("Printers"), QStringLiteral("Kitchen"), QStringLiteral("None"));
-        QCOMPARE(ini.read(QStringLiteral("DO NOT CHANGE THIS SETTING"), QStringLiteral("SUMINI")), QStringLiteral("150.00"));
-        QCOMPARE(ini.read(QStringLiteral("Printers"), QStringLiteral("Bar")), QStringLiteral("Bar Printer 2"));
+        QCOMPARE(ini.read(QStringLiteral("DO NOT CHANGE THIS SETTING"), QStringLiteral("SUMINI")),
+                 QStringLiteral("150.00"));
+        QCOMPARE(ini.read(QStringLiteral("Printers"), QStringLiteral("Bar")),
+                 QStringLiteral("Bar Printer 2"));
         QCOMPARE(ini.read(QStringLiteral("printers"), QStringLiteral("KITCHEN")), QStringLiteral("None"));
         QCOMPARE(ini.read(QStringLiteral("Other"), QStringLiteral("x")), QStringLiteral("1"));
         QFile f(path);
@@ -51,18 +54,23 @@ private Q_SLOTS:
         QTemporaryDir tmp;
         const QString path = tmp.filePath(QStringLiteral("Vantorel.ini"));
         const IniFile ini(path);
-        ini.write(QStringLiteral("DO NOT CHANGE THIS SETTING"), QStringLiteral("SUMINI"), QStringLiteral("0.00"));
-        ini.write(QStringLiteral("DO NOT CHANGE THIS SETTING"), QStringLiteral("PROGINI"), QStringLiteral("1"));
+        ini.write(QStringLiteral("DO NOT CHANGE THIS SETTING"), QStringLiteral("SUMINI"),
+                  QStringLiteral("0.00"));
+        ini.write(QStringLiteral("DO NOT CHANGE THIS SETTING"), QStringLiteral("PROGINI"),
+                  QStringLiteral("1"));
         ini.write(QStringLiteral("Printers"), QStringLiteral("Invoice"), QStringLiteral("Receipt Printer"));
         QProcess p;
-        p.start(python, {QStringLiteral("-c"),
-                         QStringLiteral("import configparser,sys\n"
-                                        "c=configparser.ConfigParser(); c.optionxform=str; c.read(sys.argv[1])\n"
-                                        "print(c['DO NOT CHANGE THIS SETTING']['SUMINI'], "
-                                        "c['DO NOT CHANGE THIS SETTING']['PROGINI'], c['Printers']['Invoice'], sep='|')"),
-                         path});
+        p.start(
+            python,
+            {QStringLiteral("-c"),
+             QStringLiteral("import configparser,sys\n"
+                            "c=configparser.ConfigParser(); c.optionxform=str; c.read(sys.argv[1])\n"
+                            "print(c['DO NOT CHANGE THIS SETTING']['SUMINI'], "
+                            "c['DO NOT CHANGE THIS SETTING']['PROGINI'], c['Printers']['Invoice'], sep='|')"),
+             path});
         QVERIFY(p.waitForFinished(20000));
-        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).trimmed(), QStringLiteral("0.00|1|Receipt Printer"));
+        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).trimmed(),
+                 QStringLiteral("0.00|1|Receipt Printer"));
     }
 };
 

@@ -1,7 +1,7 @@
-#include "ConnectionString.h"
-#include "LanWarning.h"
-#include "ProgramState.h"
-#include "ScriptedPrompter.h"
+#include "data/ConnectionString.h"
+#include "data/LanWarning.h"
+#include "data/ProgramState.h"
+#include "support/ScriptedPrompter.h"
 
 #include <QTemporaryDir>
 #include <QTest>

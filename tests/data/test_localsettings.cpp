@@ -1,6 +1,6 @@
-#include "IniFile.h"
-#include "RegistryValues.h"
-#include "WorkstationIni.h"
+#include "data/IniFile.h"
+#include "data/RegistryValues.h"
+#include "data/WorkstationIni.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "DatabaseError.h"
-#include "Settings.h"
-#include "SettingsCopies.h"
-#include "SqlNames.h"
-#include "TempDataFolder.h"
-#include "UnitOfWork.h"
+#include "data/DatabaseError.h"
+#include "data/Settings.h"
+#include "data/SettingsCopies.h"
+#include "data/SqlNames.h"
+#include "data/UnitOfWork.h"
+#include "support/TempDataFolder.h"
 
 #include <QTest>
 

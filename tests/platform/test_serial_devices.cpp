@@ -1,5 +1,5 @@
-#include "ScriptedPrompter.h"
-#include "SerialDevices.h"
+#include "platform/SerialDevices.h"
+#include "support/ScriptedPrompter.h"
 
 #include <QTest>
 

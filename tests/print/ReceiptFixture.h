@@ -1,15 +1,15 @@
 #pragma once
 
-#include "Clock.h"
-#include "Database.h"
-#include "Money.h"
-#include "PrintServices.h"
-#include "ProgramState.h"
 #include "RecordingPrintSink.h"
-#include "Schema.h"
-#include "ScriptedPrompter.h"
-#include "SqlNames.h"
-#include "TempDataFolder.h"
+#include "data/Clock.h"
+#include "data/Database.h"
+#include "data/Money.h"
+#include "data/ProgramState.h"
+#include "data/Schema.h"
+#include "data/SqlNames.h"
+#include "print/PrintServices.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempDataFolder.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PrintSink.h"
+#include "platform/PrintSink.h"
 
 #include <QSet>
 #include <functional>

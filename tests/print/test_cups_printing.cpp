@@ -1,6 +1,6 @@
-#include "CupsPrintSink.h"
 #include "ReceiptFixture.h"
-#include "ReceiptPrinting.h"
+#include "platform/CupsPrintSink.h"
+#include "print/ReceiptPrinting.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "IniFile.h"
-#include "OrderSlips.h"
-#include "PrintTexts.h"
 #include "ReceiptFixture.h"
-#include "WorkstationIni.h"
+#include "data/IniFile.h"
+#include "data/WorkstationIni.h"
+#include "print/OrderSlips.h"
+#include "print/PrintTexts.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "PrintTexts.h"
-#include "ReceiptDataset.h"
 #include "ReceiptFixture.h"
-#include "ReceiptPrinting.h"
+#include "print/PrintTexts.h"
+#include "print/ReceiptDataset.h"
+#include "print/ReceiptPrinting.h"
 
 #include <QDir>
 #include <QFile>

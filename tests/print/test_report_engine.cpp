@@ -1,12 +1,12 @@
-#include "DataFolderFiles.h"
-#include "EscPos.h"
-#include "Money.h"
-#include "PagedReport.h"
-#include "PrintTexts.h"
 #include "RecordingPrintSink.h"
-#include "ReportLayout.h"
-#include "ReportPrinting.h"
-#include "ScriptedPrompter.h"
+#include "data/Money.h"
+#include "print/DataFolderFiles.h"
+#include "print/EscPos.h"
+#include "print/PagedReport.h"
+#include "print/PrintTexts.h"
+#include "print/ReportLayout.h"
+#include "print/ReportPrinting.h"
+#include "support/ScriptedPrompter.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "Clock.h"
-#include "DayChange.h"
-#include "TempDataFolder.h"
+#include "data/Clock.h"
+#include "startup/DayChange.h"
+#include "support/TempDataFolder.h"
 
 #include <QTest>
 
@@ -16,14 +16,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("soldAt");
         QTest::addColumn<QString>("startAt");
         QTest::addColumn<bool>("firstStart");
-        QTest::newRow("no sales at all") << "" << "" << "" << "2026-03-15 10:00:00" << true;
-        QTest::newRow("05:59 after an evening bill") << "BillA" << "InDate" << "2026-03-14 23:30:00"
+        QTest::newRow("no sales at all") << ""
+                                         << ""
+                                         << ""
+                                         << "2026-03-15 10:00:00" << true;
+        QTest::newRow("05:59 after an evening bill") << "BillA"
+                                                     << "InDate"
+                                                     << "2026-03-14 23:30:00"
                                                      << "2026-03-15 05:59:00" << false;
-        QTest::newRow("06:00 after an evening bill") << "BillA" << "InDate" << "2026-03-14 23:30:00"
+        QTest::newRow("06:00 after an evening bill") << "BillA"
+                                                     << "InDate"
+                                                     << "2026-03-14 23:30:00"
                                                      << "2026-03-15 06:00:00" << true;
-        QTest::newRow("a line booked this morning") << "BillB" << "OrderDate" << "2026-03-15 06:10:00"
+        QTest::newRow("a line booked this morning") << "BillB"
+                                                    << "OrderDate"
+                                                    << "2026-03-15 06:10:00"
                                                     << "2026-03-15 09:00:00" << false;
-        QTest::newRow("a line at the day's last second") << "BillB" << "OrderDate" << "2026-03-16 06:00:00"
+        QTest::newRow("a line at the day's last second") << "BillB"
+                                                         << "OrderDate"
+                                                         << "2026-03-16 06:00:00"
                                                          << "2026-03-15 09:00:00" << false;
     }
     void firstStartOfBusinessDay() {

@@ -1,7 +1,7 @@
-#include "AccessRows.h"
-#include "Clock.h"
-#include "SetupChecks.h"
-#include "TempDataFolder.h"
+#include "data/Clock.h"
+#include "startup/SetupChecks.h"
+#include "support/AccessRows.h"
+#include "support/TempDataFolder.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
-#include "CommandLine.h"
-#include "ConnectionString.h"
-#include "DataFolderSetup.h"
-#include "DesktopShortcut.h"
-#include "ProgramState.h"
-#include "SingleInstance.h"
+#include "data/ConnectionString.h"
+#include "data/ProgramState.h"
+#include "startup/CommandLine.h"
+#include "startup/DataFolderSetup.h"
+#include "startup/DesktopShortcut.h"
+#include "startup/SingleInstance.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Database.h"
-#include "SqlNames.h"
+#include "data/Database.h"
+#include "data/SqlNames.h"
 
 #include <QStringList>
 

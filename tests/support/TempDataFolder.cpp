@@ -1,7 +1,7 @@
-#include "TempDataFolder.h"
+#include "support/TempDataFolder.h"
 
-#include "PostgresDriver.h"
-#include "ProgramState.h"
+#include "data/PostgresDriver.h"
+#include "data/ProgramState.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -9,7 +9,9 @@
 
 namespace vantorel::test {
 
-QString TempDataFolder::testServer() { return qEnvironmentVariable("VANTOREL_TEST_PG"); }
+QString TempDataFolder::testServer() {
+    return qEnvironmentVariable("VANTOREL_TEST_PG");
+}
 
 TempDataFolder::TempDataFolder(bool demo, Engine engine) {
     if (!m_dir.isValid())
@@ -35,7 +37,8 @@ TempDataFolder::~TempDataFolder() {
         return;
     try {
         auto maintenance = PostgresDriver::open(ServerSettings::fromConninfo(testServer()).conninfo());
-        maintenance->execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_server.database), {});
+        maintenance->execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_server.database),
+                             {});
     } catch (...) {
     }
 }

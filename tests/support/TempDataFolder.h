@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ConnectionString.h"
-#include "Database.h"
-#include "NewDataFolder.h"
+#include "data/ConnectionString.h"
+#include "data/Database.h"
+#include "data/NewDataFolder.h"
 
 #include <QTemporaryDir>
 #include <memory>

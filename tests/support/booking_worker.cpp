@@ -1,11 +1,11 @@
-#include "BillLines.h"
-#include "Bills.h"
-#include "Clock.h"
-#include "ConnectionString.h"
-#include "Database.h"
-#include "ProgramState.h"
-#include "ScriptedPrompter.h"
-#include "Settings.h"
+#include "billing/BillLines.h"
+#include "billing/Bills.h"
+#include "data/Clock.h"
+#include "data/ConnectionString.h"
+#include "data/Database.h"
+#include "data/ProgramState.h"
+#include "data/Settings.h"
+#include "support/ScriptedPrompter.h"
 
 #include <QCoreApplication>
 #include <iostream>
@@ -32,8 +32,9 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QList<std::pair<QString, Money>> items;
-    for (const Row& r : db->query(QStringLiteral("SELECT Desc1, SellPrice FROM Items WHERE Deleted = false AND "
-                                                 "MarketPrice = false ORDER BY Desc1")))
+    for (const Row& r :
+         db->query(QStringLiteral("SELECT Desc1, SellPrice FROM Items WHERE Deleted = false AND "
+                                  "MarketPrice = false ORDER BY Desc1")))
         items.append({r.text(QStringLiteral("Desc1")), r.money(QStringLiteral("SellPrice"))});
     const int count = args[5].toInt();
     for (int i = 0; i < count; ++i) {

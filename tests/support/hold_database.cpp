@@ -1,5 +1,5 @@
-#include "ConnectionString.h"
-#include "Database.h"
+#include "data/ConnectionString.h"
+#include "data/Database.h"
 
 #include <cstdio>
 #include <iostream>

@@ -1,13 +1,13 @@
-#include "Clock.h"
-#include "DialogState.h"
-#include "FullScreenForm.h"
-#include "GradientPanel.h"
-#include "Marquee.h"
-#include "PopupPanel.h"
-#include "PromptDialog.h"
-#include "SchemeColor.h"
-#include "WidgetPrompter.h"
-#include "WindowHelpers.h"
+#include "data/Clock.h"
+#include "ui/DialogState.h"
+#include "ui/FullScreenForm.h"
+#include "ui/GradientPanel.h"
+#include "ui/Marquee.h"
+#include "ui/PopupPanel.h"
+#include "ui/PromptDialog.h"
+#include "ui/SchemeColor.h"
+#include "ui/WidgetPrompter.h"
+#include "ui/WindowHelpers.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "ConnectionString.h"
-#include "DatabaseCopy.h"
-#include "DatabaseError.h"
-#include "NewDataFolder.h"
+#include "data/ConnectionString.h"
+#include "data/DatabaseCopy.h"
+#include "data/DatabaseError.h"
+#include "data/NewDataFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -79,7 +79,8 @@ int create(const QStringList& args) {
         err() << "vantorel-admin: " << e.message() << "\n";
         return 1;
     }
-    out() << "Created " << QDir(folder).absolutePath() << (options.demo ? " with the demo business" : "") << ".\n"
+    out() << "Created " << QDir(folder).absolutePath() << (options.demo ? " with the demo business" : "")
+          << ".\n"
           << "Owner: " << options.ownerName << ", user ID " << options.ownerId << ".\n";
     if (options.demo)
         out() << "Other users: Tom (manager) 2345, Anna (waiter, billing only) 3456.\n";
@@ -90,7 +91,8 @@ const QString kServerPrefix = QStringLiteral("postgresql:");
 
 vantorel::ConnectionString location(const QString& arg) {
     if (arg.startsWith(kServerPrefix))
-        return vantorel::ConnectionString::onServer(vantorel::ServerSettings::fromConninfo(arg.mid(kServerPrefix.size())));
+        return vantorel::ConnectionString::onServer(
+            vantorel::ServerSettings::fromConninfo(arg.mid(kServerPrefix.size())));
     return vantorel::ConnectionString::file(vantorel::LiveDatabasePath(arg));
 }
 
