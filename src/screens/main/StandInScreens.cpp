@@ -5,11 +5,14 @@
 #include "screens/access/TF03.h"
 #include "screens/access/TF05.h"
 #include "screens/billing_keyboard/TF02.h"
+#include "screens/billing_touch/TFBillingB.h"
 #include "screens/main/PendingScreen.h"
 #include "screens/settings/TF06.h"
 #include "screens/settings/TF07.h"
 #include "screens/settings/TF16.h"
+#include "ui/TouchPrompter.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 namespace vantorel {
@@ -48,8 +51,11 @@ MainScreenOpeners StandInOpeners() {
             billing.execModal();
             return;
         }
-        showPending(main, QStringLiteral("Touch Billing"),
-                    QStringLiteral("Billing is not part of this version of Vantorel yet."));
+        ConnectionHolder connection(main.state());
+        TouchPrompter prompter(&main);
+        TFBillingB billing(connection.db(), main.state(), prompter, main.clock(), &main);
+        if (billing.execModal() == TFBillingB::EndProgram)
+            QCoreApplication::exit(1);
     };
     o.salesSummary = [](TFMain& main) {
         showPending(main, QStringLiteral("Today's Sales"),
