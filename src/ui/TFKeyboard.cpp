@@ -12,7 +12,7 @@
 namespace vantorel {
 
 namespace {
-constexpr int KeySize = 66;
+constexpr int KeySize = 64;
 constexpr int KeyHeight = 52;
 constexpr int Gap = 8;
 constexpr int FirstRow = 110;
@@ -60,7 +60,7 @@ TFKeyboard::TFKeyboard(QWidget* parent, const QString& title, int limit, const Q
     };
     const QString rows[4] = {QStringLiteral("1234567890"), QStringLiteral("QWERTYUIOP"),
                              QStringLiteral("ASDFGHJKL-"), QStringLiteral("ZXCVBNM,.")};
-    const double indent[4] = {0, 0, 0.3, 0.6};
+    const double indent[4] = {0, 0, 0.2, 0.6};
     for (int r = 0; r < 4; ++r) {
         for (int i = 0; i < rows[r].size(); ++i) {
             const QChar c = rows[r][i];

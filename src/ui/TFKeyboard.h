@@ -16,7 +16,7 @@ class GradientPanel;
 class TFKeyboard : public ScaledDialog {
     Q_OBJECT
 public:
-    static constexpr int Width = 760;
+    static constexpr int Width = 736;
     static constexpr int Height = 420;
 
     TFKeyboard(QWidget* parent, const QString& title, int limit, const QString& prefill = QString());

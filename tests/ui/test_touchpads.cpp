@@ -256,15 +256,17 @@ private Q_SLOTS:
         QVERIFY(closed);
     }
 
-    void everyKeyFitsAFinger() {
+    void everyKeyFitsAFingerAndThePad() {
         FullScreenForm screen(m_clock);
         TFTableNum pad(&screen, 2);
         TFKeyboard keyboard(&screen, QStringLiteral("Nickname"), 12);
         TFTSCalc calc(&screen);
         for (QWidget* w : {static_cast<QWidget*>(pad.canvas()), static_cast<QWidget*>(keyboard.canvas()),
                            static_cast<QWidget*>(calc.canvas())}) {
-            for (QPushButton* b : w->findChildren<QPushButton*>())
+            for (QPushButton* b : w->findChildren<QPushButton*>()) {
                 QVERIFY2(b->height() >= 48, qPrintable(b->text()));
+                QVERIFY2(w->rect().contains(b->geometry()), qPrintable(b->text()));
+            }
         }
     }
 };

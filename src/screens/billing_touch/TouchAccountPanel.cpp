@@ -80,7 +80,7 @@ TouchAccountPanel::TouchAccountPanel(QWidget* parent) : GradientPanel(parent) {
                         QStringLiteral("Menu Item"), QStringLiteral("Price"), QStringLiteral("Qty"),
                         QStringLiteral("Amount"), QStringLiteral("FOC"), QStringLiteral("Disc%"),
                         QStringLiteral("Total")},
-                       {36, 70, 50, 140, 60, 36, 64, 36, 44, 60}, QRect(10, 236, 590, 214));
+                       {34, 64, 46, 130, 58, 34, 60, 36, 46, 60}, QRect(10, 236, 590, 214));
     m_lines->setFont(FullScreenForm::designFont(13));
     m_lines->setSelectionMode(QAbstractItemView::NoSelection);
     m_previous = makeLabel(this, QStringLiteral("InclPrevious"), QRect(12, 454, 160, 34), 14);

@@ -299,8 +299,16 @@ private Q_SLOTS:
 
     void everyButtonFitsAFinger() {
         TouchScreen s;
-        for (TouchButton* b : s.form->canvas()->findChildren<TouchButton*>())
+        for (TouchButton* b : s.form->canvas()->findChildren<TouchButton*>()) {
             QVERIFY2(b->height() >= 48, qPrintable(b->objectName()));
+            QVERIFY2(b->parentWidget()->rect().contains(b->geometry()), qPrintable(b->objectName()));
+        }
+        // The bill lines fit their list without a sideways scroll.
+        QTreeWidget* lines = s.form->billDetails();
+        int width = 0;
+        for (int c = 0; c < lines->columnCount(); ++c)
+            width += lines->columnWidth(c);
+        QVERIFY(width <= lines->viewport()->width());
     }
 };
 
