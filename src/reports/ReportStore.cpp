@@ -197,6 +197,37 @@ Rows ReportStore::salesRows(const SalesFilter& filter, SalesOrder order) {
         w.params);
 }
 
+std::array<Money, 6> ReportStore::itemSalesHeader(const ReportPeriod& period, bool withBillDiscounts) {
+    const auto r = m_db.queryOne(
+        QStringLiteral(
+            "SELECT COALESCE(SUM(NetPayment), 0) AS Net, "
+            "COALESCE(SUM(CASE WHEN Void = ? THEN NetPayment ELSE 0 END), 0) AS Voided, "
+            "COALESCE(SUM(CASE WHEN Void = ? THEN ItemsPaymentB ELSE 0 END), 0) AS Items, "
+            "COALESCE(SUM(CASE WHEN Void = ? AND PayMode = ? THEN NetPayment ELSE 0 END), 0) AS CashNet, "
+            "COALESCE(SUM(CASE WHEN Void = ? AND PayMode = ? THEN NetPayment ELSE 0 END), 0) AS CardNet, "
+            "COALESCE(SUM(CASE WHEN BillDisc > 0 THEN BillDisc ELSE 0 END), 0) AS Disc "
+            "FROM BillA WHERE PayMode <> ? AND BillDate >= ? AND BillDate < ?"),
+        {true, false, false, Cash, false, Card, Pending, period.from, period.to});
+    return {
+        r->money(QStringLiteral("Net")),     r->money(QStringLiteral("Voided")),
+        r->money(QStringLiteral("Items")),   r->money(QStringLiteral("CashNet")),
+        r->money(QStringLiteral("CardNet")), withBillDiscounts ? r->money(QStringLiteral("Disc")) : Money()};
+}
+
+Rows ReportStore::itemSalesRows(ItemSort sort) {
+    switch (sort) {
+    case ItemSort::Quantity:
+        return m_db.query(QStringLiteral("SELECT * FROM Report, ReportB ORDER BY Cur7 DESC, Str1 ASC"));
+    case ItemSort::Value:
+        return m_db.query(QStringLiteral("SELECT * FROM Report, ReportB ORDER BY Cur1 DESC, Str1 ASC"));
+    case ItemSort::Margin:
+        return m_db.query(QStringLiteral("SELECT * FROM Report, ReportB ORDER BY Cur14 DESC, Str1 ASC"));
+    case ItemSort::Name:
+        break;
+    }
+    return m_db.query(QStringLiteral("SELECT * FROM Report, ReportB ORDER BY Str1 ASC"));
+}
+
 TaxDay ReportStore::taxDay(const QDateTime& from, const QDateTime& to) {
     const auto r = m_db.queryOne(
         QStringLiteral(

@@ -2,7 +2,10 @@
 
 #include "data/Money.h"
 #include "data/Row.h"
+#include "reports/ItemSales.h"
 #include "reports/SalesFilter.h"
+
+#include <array>
 
 #include <QDateTime>
 #include <QStringList>
@@ -60,6 +63,11 @@ public:
     SalesDay salesDay(const SalesFilter& filter, const QDate& day);
     // The selected bills, each joined with the one Report row, in the order chosen.
     Rows salesRows(const SalesFilter& filter, SalesOrder order);
+
+    // Sales by item: the bills settled in the period (Val1 net, Val2 void, Val3 items of non-void bills, Val4
+    // cash, Val5 card, Val6 bill discounts when a summary asks for them), and the written rows in order.
+    std::array<Money, 6> itemSalesHeader(const ReportPeriod& period, bool withBillDiscounts);
+    Rows itemSalesRows(ItemSort sort);
 
     // Tax and service charge: the settled, non-void bills with a payment in the window.
     TaxDay taxDay(const QDateTime& from, const QDateTime& to);
