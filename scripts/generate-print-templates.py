@@ -243,7 +243,112 @@ def price_list():
     return "\n".join(lines) + "\n"
 
 
-# --- Menu item list (item screen's "View & Print") ---------------------------------------------------
+# ---- Sales reports --------------------------------------------------------------------------------------------
+
+def sales_report():
+    # One line per bill: 96 characters on A5 landscape.
+    head = (f"{'Invoice':<10}{'Settled':<17}{'Table':<7}{'Paid':<6}{'Card':<12}{'By':<12}"
+            f"{'Items':>12}{'Net':>12}{'VIP':>5}")
+    lines = ["# Sales performance: one line per bill of the period.",
+             "# Dataset: every column of BillA joined with the Report header row (RItem title, FromDate, ToDate,",
+             "# Val1 net, Val2 void among them, Val3 items, Val4 taxes on the bill, Val5 charge on the bill,",
+             "# Val6 card sales).",
+             "title Sales Performance", "page A5 landscape", "width 96", "",
+             "[ReportHeader]",
+             "  bold big center {RItem}",
+             "  center {FromDate:datetime} - {ToDate:datetime}",
+             "  blank", "",
+             "[PageHeader]",
+             f"  bold text {head}",
+             "  rule", "",
+             "[Detail]",
+             "  text {BillABillA:<10}{BillDate:datetime:<17}{Table:<7}{PayMode:<6}{CreditCard:upper:<12}"
+             "{BillSettledBy:<12}{ItemsPaymentB:money:>12}{NetPayment:money:>12}"
+             "{VIP:yesno:>5}", "",
+             "[Summary]",
+             "  rule =",
+             "  text {count()} invoice(s){>}Items {sum(ItemsPaymentB):money}   Net {sum(NetPayment):money}",
+             "  blank",
+             "  text Net sales{>}{Val1:money}",
+             "  text Items total{>}{Val3:money}",
+             "  text Tax on bills{>}{Val4:money}",
+             "  text Service charge on bills{>}{Val5:money}",
+             "  text Card sales{>}{Val6:money}",
+             "  text Void bills{>}{Val2:money}", "",
+             "[PageFooter]",
+             "  right Page {#page}"]
+    return "\n".join(lines) + "\n"
+
+
+def daily_summary():
+    head = (f"{'Day':<13}{'Guests':>7}{'Items':>11}{'Item disc':>10}{'Bill disc':>10}{'Charge':>10}"
+            f"{'Tax':>9}{'Net':>12}{'Card':>11}{'Void':>10}")
+    lines = ["# Daily summary of sales: one line per business day (06:00 to 06:00).",
+             "# Dataset: the Report header row (RItem, FromDate, ToDate, Val1..Val6) crossed with one ReportB row per",
+             "# day: Str1 day, Cur1 item discounts, Cur2 bill discounts, Cur3 items, Cur4 service charge,",
+             "# Cur5 taxes, Cur6 net, Cur7 card net, Cur8 other net, Cur9 void net, Int1 guests.",
+             "title Daily Summary", "page A5 landscape", "width 103", "",
+             "[ReportHeader]",
+             "  bold big center {RItem} - Daily Summary",
+             "  center {FromDate:datetime} - {ToDate:datetime}",
+             "  blank", "",
+             "[PageHeader]",
+             f"  bold text {head}",
+             "  rule", "",
+             "[Detail]",
+             "  text {Str1:<13}{Int1:int:>7}{Cur3:money:>11}{Cur1:money:>10}{Cur2:money:>10}{Cur4:money:>10}"
+             "{Cur5:money:>9}{Cur6:money:>12}{Cur7:money:>11}{Cur9:money:>10}", "",
+             "[Summary]",
+             "  rule =",
+             f"  bold text {'Total':<13}" "{sum(Int1):int:>7}{sum(Cur3):money:>11}{sum(Cur1):money:>10}"
+             "{sum(Cur2):money:>10}{sum(Cur4):money:>10}{sum(Cur5):money:>9}{sum(Cur6):money:>12}"
+             "{sum(Cur7):money:>11}{sum(Cur9):money:>10}",
+             "  text Cash and other payments{>}{sum(Cur8):money}", "",
+             "[PageFooter]",
+             "  right Page {#page}"]
+    return "\n".join(lines) + "\n"
+
+
+def tax_report():
+    head = f"{'Day':<12}{'Items':>13}{'Bill disc':>12}{'Sales tax':>12}{'Gov. tax':>12}{'Service':>12}{'Net':>13}"
+    lines = ["# Tax and service charge: one line per day with payments.",
+             "# Dataset: Report day rows (FromDate the day's 06:00, Val1 items, Val2 bill discounts, Val3 sales tax,",
+             "# Val4 government tax, Val5 service charge, Val6 net) crossed with the ReportB header (Str1 period,",
+             "# Str2 month, Str3 year, Str4 licence number, Str6 telephone), the Taxes row and the Utility row.",
+             "title Tax and Service Charge", "page A5 landscape", "width 86", "",
+             "[ReportHeader]",
+             "  bold big center TAX & SERVICE CHARGE",
+             "  center {Name}",
+             "  if Str4: center Licence no. {Str4}",
+             "  if Str6: center Tel. {Str6}",
+             "  center {Str1}",
+             "  center Sales tax {TSalesTax:number}%   Government tax {TGovTax:number}%   "
+             "Service charge {TServCharge:number}%",
+             "  blank", "",
+             "[PageHeader]",
+             f"  bold text {head}",
+             "  rule", "",
+             "[Detail]",
+             "  text {FromDate:date:<12}{Val1:money:>13}{Val2:money:>12}{Val3:money:>12}{Val4:money:>12}"
+             "{Val5:money:>12}{Val6:money:>13}", "",
+             "[Summary]",
+             "  rule =",
+             f"  bold text {'Total':<12}" "{sum(Val1):money:>13}{sum(Val2):money:>12}{sum(Val3):money:>12}"
+             "{sum(Val4):money:>12}{sum(Val5):money:>12}{sum(Val6):money:>13}",
+             "  text {count()} day(s) with sales", "",
+             "[PageFooter]",
+             "  right Page {#page}"]
+    return "\n".join(lines) + "\n"
+
+
+def write_sales_reports():
+    write("REPORTS/TR01.FRF", sales_report())
+    write("REPORTS/TR01b.FRF", daily_summary())
+    write("REPORTS/TR06.FRF", tax_report())
+
+
+# ---- Menu reports ---------------------------------------------------------------------------------------------
+
 def item_list():
     # Speed code 6, item 28, main group 13, menu group 16, price 10: 76 of 96 characters.
     head = f"{'Code':<7}{'Menu Item':<29}{'Main Group':<14}{'Menu Group':<17}{'Price':>10}"
@@ -265,6 +370,10 @@ def item_list():
              "[PageFooter]",
              "  right Page {#page}"]
     return "\n".join(lines) + "\n"
+
+
+def write_menu_reports():
+    write("REPORTS/TF27A.frf", item_list())
 
 
 def write(path, text):
@@ -297,7 +406,8 @@ def main():
         write(f"{paper}/Barslip.frf", barslip(paper))
         write(f"{paper}/BarslipLP.frf", barslip_lp(paper))
     write("REPORTS/TF07.frf", price_list())
-    write("REPORTS/TF27A.frf", item_list())
+    write_sales_reports()
+    write_menu_reports()
 
 
 if __name__ == "__main__":

@@ -1,16 +1,9 @@
 #include "screens/main/StandInScreens.h"
 
-#include "access/Rights.h"
 #include "data/ProgramState.h"
-#include "screens/access/TF03.h"
-#include "screens/access/TF05.h"
 #include "screens/billing_keyboard/TF02.h"
 #include "screens/main/PendingScreen.h"
-#include "screens/settings/TF06.h"
-#include "screens/settings/TF07.h"
-#include "screens/settings/TF16.h"
-
-#include <QPushButton>
+#include "screens/maintenance/TFutils.h"
 
 namespace vantorel {
 
@@ -22,21 +15,6 @@ void showPending(TFMain& main, const QString& title, const QString& text) {
 }
 
 } // namespace
-
-// A settings screen behind its function code, opened on the main screen's connection settings.
-template <typename Screen>
-void addSettingsEntry(TFMain& main, PendingScreen& screen, const QString& caption, const QString& code) {
-    screen
-        .addEntry(caption,
-                  [&main, &screen, code] {
-                      ConnectionHolder connection(main.state());
-                      if (!Authorized(connection.db(), main.state(), main.prompter(), code))
-                          return;
-                      Screen form(connection.db(), main.state(), main.prompter(), main.clock(), &screen);
-                      form.execModal();
-                  })
-        ->setObjectName(code + QStringLiteral("Entry"));
-}
 
 MainScreenOpeners StandInOpeners() {
     MainScreenOpeners o;
@@ -56,30 +34,8 @@ MainScreenOpeners StandInOpeners() {
                     QStringLiteral("Today's sales summary is not part of this version of Vantorel yet."));
     };
     o.utilities = [](TFMain& main) {
-        PendingScreen screen(
-            main.clock(), QStringLiteral("Utilities"),
-            QStringLiteral("The utilities menu is not part of this version of Vantorel yet."), &main);
-        QPushButton* rights = screen.addEntry(QStringLiteral("Authorization"), [&main, &screen] {
-            ConnectionHolder connection(main.state());
-            if (!Authorized(connection.db(), main.state(), main.prompter(), QStringLiteral("TF05")))
-                return;
-            connection.close();
-            TF05 tf05(main.state(), main.clock(), main.prompter(), &screen);
-            tf05.run();
-        });
-        rights->setObjectName(QStringLiteral("AuthorizationEntry"));
-        QPushButton* users = screen.addEntry(QStringLiteral("User ID"), [&main, &screen] {
-            ConnectionHolder connection(main.state());
-            if (!Authorized(connection.db(), main.state(), main.prompter(), QStringLiteral("TF03")))
-                return;
-            TF03 tf03(connection.db(), main.state(), main.prompter(), main.clock(), &screen);
-            tf03.execModal();
-        });
-        users->setObjectName(QStringLiteral("UserIdEntry"));
-        addSettingsEntry<TF06>(main, screen, QStringLiteral("Credit Cards"), QStringLiteral("TF06"));
-        addSettingsEntry<TF07>(main, screen, QStringLiteral("Tax & Charges"), QStringLiteral("TF07"));
-        addSettingsEntry<TF16>(main, screen, QStringLiteral("Bill Rounding"), QStringLiteral("TF16"));
-        screen.execModal();
+        TFutils menu(main.state(), main.prompter(), main.clock(), &main);
+        menu.execModal();
     };
     return o;
 }

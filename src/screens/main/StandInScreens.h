@@ -5,7 +5,7 @@
 namespace vantorel {
 
 // What the main screen opens until the billing screens, the sales summary and the utilities menu are part of
-// the program: a screen that says so (the utilities one already offers the rights screen).
+// the program: a screen that says so. The utilities menu is the real one.
 MainScreenOpeners StandInOpeners();
 
 } // namespace vantorel

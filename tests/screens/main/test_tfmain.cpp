@@ -8,6 +8,7 @@
 #include "screens/main/PendingScreen.h"
 #include "screens/main/StandInScreens.h"
 #include "screens/main/TFMain.h"
+#include "screens/maintenance/TFutils.h"
 #include "support/AccessRows.h"
 #include "support/ModalDriver.h"
 #include "support/ScriptedPrompter.h"
@@ -317,9 +318,11 @@ private Q_SLOTS:
         QCOMPARE(driver.ran(), 1); // keyboard billing opened
         QVERIFY(m.prompter.messages.empty());
 
-        driver.whenOpen<PendingScreen>([](PendingScreen* s) {
-            s->control<QPushButton>(QStringLiteral("AuthorizationEntry"))->click();
-            s->backButton()->click();
+        driver.whenOpen<TFutils>([](TFutils* s) {
+            s->groupClick(UtilityGroup::Utilities);
+            s->buttonClick(QStringLiteral("MaintenanceBut"));
+            s->button(QStringLiteral("AuthorizationBut"))->click();
+            s->closeButClick();
         });
         QTest::mouseClick(m.panel("UtilityPan"), Qt::LeftButton);
         QCOMPARE(driver.ran(), 2);

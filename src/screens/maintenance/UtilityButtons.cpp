@@ -1,0 +1,207 @@
+#include "screens/maintenance/UtilityButtons.h"
+
+#include "data/ProgramState.h"
+#include "maintenance/UtilitiesStore.h"
+#include "maintenance/UtilitiesTexts.h"
+#include "screens/access/TF03.h"
+#include "screens/access/TF05.h"
+#include "screens/main/PendingScreen.h"
+#include "screens/maintenance/TFutils.h"
+#include "screens/menu/TF25.h"
+#include "screens/menu/TF26.h"
+#include "screens/menu/TF27.h"
+#include "screens/reports/TR01.h"
+#include "screens/reports/TR06.h"
+#include "screens/settings/TF06.h"
+#include "screens/settings/TF07.h"
+#include "screens/settings/TF16.h"
+#include "startup/ConnectionHolder.h"
+
+namespace vantorel {
+
+namespace {
+
+using P = UtilityPanel;
+namespace N = UtilityNeed;
+
+// A screen built on (db, state, prompter, clock, parent) on the menu's connection.
+template <typename Screen> UtilityOpener OpenScreen() {
+    return [](UtilityContext& c) {
+        Screen form(c.connection.db(), c.state, c.prompter, c.clock, &c.menu);
+        form.execModal();
+    };
+}
+
+UtilityOpener OpenTaxReport(TR06::Mode mode) {
+    return [mode](UtilityContext& c) {
+        TR06 form(c.connection.db(), c.state, c.prompter, c.clock, mode, &c.menu);
+        form.execModal();
+    };
+}
+
+UtilityButton Screen(const QString& name, const QString& caption, P panel, const QString& code,
+                     UtilityOpener open, unsigned needs = N::None) {
+    UtilityButton b{name, caption, panel, {}, false, needs, std::nullopt, std::move(open), {}};
+    if (!code.isEmpty())
+        b.codes << code;
+    return b;
+}
+
+UtilityButton PanelButton(const QString& name, const QString& caption, P panel, P opens,
+                          unsigned needs = N::None) {
+    return UtilityButton{name, caption, panel, {}, false, needs, opens, {}, {}};
+}
+
+} // namespace
+
+UtilityOpener StandIn(const QString& name) {
+    return [name](UtilityContext& c) {
+        PendingScreen screen(c.clock, name, UtilitiesText::NotYetPart(name), &c.menu);
+        screen.execModal();
+    };
+}
+
+std::vector<UtilityButton> UtilityButtons() {
+    std::vector<UtilityButton> b;
+    const auto add = [&b](UtilityButton button) { b.push_back(std::move(button)); };
+
+    // Billing
+    add(Screen(QStringLiteral("ReprintBut"), QStringLiteral("Reprint Invoice"), P::Billing,
+               QStringLiteral("TF17"), StandIn(QStringLiteral("Reprint Invoice")),
+               N::ReceiptsOn | N::LocalDatabase | N::Bills));
+    add(Screen(QStringLiteral("VoidBut"), QStringLiteral("Void Invoice"), P::Billing, QStringLiteral("TF30"),
+               StandIn(QStringLiteral("Void Invoice")), N::Bills | N::MenuItems));
+
+    // Menu
+    {
+        UtilityButton items =
+            PanelButton(QStringLiteral("MenuItemsBut"), QStringLiteral("Menu Items"), P::Menu, P::MenuItems);
+        items.open = [](UtilityContext& c) { PrepareMenuItems(c.connection.db()); };
+        add(items);
+    }
+    add(Screen(QStringLiteral("ItemsBut"), QStringLiteral("Add & Delete\rEdit Cost & Price"), P::MenuItems,
+               QStringLiteral("TF25"), OpenScreen<TF25>()));
+    add(Screen(QStringLiteral("SpeedcodeBut"), QStringLiteral("Speedcode"), P::MenuItems,
+               QStringLiteral("TF27"), OpenScreen<TF27>(), N::MenuItems));
+    add(Screen(QStringLiteral("MenuGroupsBut"), QStringLiteral("Menu Groups"), P::MenuItems,
+               QStringLiteral("TF26"), OpenScreen<TF26>(), N::MenuItems));
+    add(Screen(QStringLiteral("CompositionBut"), QStringLiteral("Menu Composition"), P::Menu,
+               QStringLiteral("TF15"), StandIn(QStringLiteral("Menu Composition")), N::MenuItems));
+    {
+        UtilityButton setMenus =
+            Screen(QStringLiteral("SetMenusBut"), QStringLiteral("Set Menus"), P::Menu,
+                   QStringLiteral("TF22"), StandIn(QStringLiteral("Set Menus")), N::MenuItems);
+        setMenus.shown = [](UtilityContext& c) {
+            return UtilitiesStore(c.connection.db()).itemsHaveColumn(QStringLiteral("MenuAddToSellprice"));
+        };
+        add(setMenus);
+    }
+
+    // Inventory
+    add(Screen(QStringLiteral("AddInventoryBut"), QStringLiteral("Add Inventory"), P::Inventory,
+               QStringLiteral("TF18"), StandIn(QStringLiteral("Add Inventory"))));
+    add(Screen(QStringLiteral("AdjustInventoryBut"), QStringLiteral("Adjust Inventory"), P::Inventory,
+               QStringLiteral("TF19"), StandIn(QStringLiteral("Adjust Inventory"))));
+    add(PanelButton(QStringLiteral("InventoryControlBut"), QStringLiteral("Inventory Control"), P::Inventory,
+                    P::InventoryControl));
+    add(Screen(QStringLiteral("ControlSetupBut"), QStringLiteral("Setup"), P::InventoryControl,
+               QStringLiteral("TF13"), StandIn(QStringLiteral("Inventory Control Setup"))));
+    add(Screen(QStringLiteral("ControlMaintenanceBut"), QStringLiteral("Maintenance"), P::InventoryControl,
+               QStringLiteral("TF14"), StandIn(QStringLiteral("Inventory Control Maintenance"))));
+
+    // Utilities
+    add(PanelButton(QStringLiteral("RestaurantBut"), QStringLiteral("Restaurant"), P::Utilities,
+                    P::Restaurant));
+    add(Screen(QStringLiteral("RoundingBut"), QStringLiteral("Bill Rounding"), P::Restaurant,
+               QStringLiteral("TF16"), OpenScreen<TF16>()));
+    add(Screen(QStringLiteral("TaxBut"), QStringLiteral("Tax & Charges"), P::Restaurant,
+               QStringLiteral("TF07"), OpenScreen<TF07>()));
+    add(Screen(QStringLiteral("CardsBut"), QStringLiteral("Credit Cards"), P::Restaurant,
+               QStringLiteral("TF06"), OpenScreen<TF06>()));
+    add(Screen(QStringLiteral("ProfileBut"), QStringLiteral("Company Profile"), P::Restaurant,
+               QStringLiteral("TF09"), StandIn(QStringLiteral("Company Profile"))));
+    add(Screen(QStringLiteral("PrinterBut"), QStringLiteral("Printer & Hardware"), P::Restaurant,
+               QStringLiteral("TF10"), StandIn(QStringLiteral("Printer & Hardware"))));
+    add(PanelButton(QStringLiteral("MaintenanceBut"), QStringLiteral("Maintenance"), P::Utilities,
+                    P::Maintenance));
+    {
+        UtilityButton inputMode = Screen(QStringLiteral("InputModeBut"), QStringLiteral("Input Mode"),
+                                         P::Maintenance, QString(), StandIn(QStringLiteral("Input Mode")));
+        inputMode.codes = {QStringLiteral("TF33"), QStringLiteral("TF35"), QStringLiteral("TF36")};
+        inputMode.anyOfCodes = true;
+        add(inputMode);
+    }
+    add(Screen(QStringLiteral("SystemMaintenanceBut"), QStringLiteral("System Maintenance"), P::Maintenance,
+               QStringLiteral("TF01"), StandIn(QStringLiteral("System Maintenance")), N::LocalDatabase));
+    {
+        UtilityButton incentives =
+            Screen(QStringLiteral("IncentivesBut"), QStringLiteral("Incentives"), P::Maintenance,
+                   QStringLiteral("TF21"), StandIn(QStringLiteral("Incentives")), N::LocalDatabase);
+        incentives.shown = [](UtilityContext& c) { return !c.state.settings.touchMode; };
+        add(incentives);
+    }
+    add(Screen(QStringLiteral("UserIdBut"), QStringLiteral("User ID"), P::Maintenance, QStringLiteral("TF03"),
+               OpenScreen<TF03>()));
+    add(Screen(QStringLiteral("AuthorizationBut"), QStringLiteral("Authorization"), P::Maintenance,
+               QStringLiteral("TF05"), [](UtilityContext& c) {
+                   // The rights screen works on connections of its own.
+                   c.connection.close();
+                   TF05 form(c.state, c.clock, c.prompter, &c.menu);
+                   form.run();
+               }));
+    add(Screen(QStringLiteral("EventsBut"), QStringLiteral("Events"), P::Utilities, QStringLiteral("TF12"),
+               StandIn(QStringLiteral("Events"))));
+    add(Screen(QStringLiteral("VipAccountsBut"), QStringLiteral("VIP Accounts"), P::Utilities,
+               QStringLiteral("TF11"), StandIn(QStringLiteral("VIP Accounts"))));
+    add(PanelButton(QStringLiteral("DatabaseBut"), QStringLiteral("Database"), P::Utilities,
+                    P::DatabasePanel));
+    add(Screen(QStringLiteral("ConnectBut"), QStringLiteral("Connect to Network"), P::DatabasePanel,
+               QStringLiteral("TF37"), StandIn(QStringLiteral("Connect to Network"))));
+    add(Screen(QStringLiteral("ArchiveBut"), QStringLiteral("Archive"), P::DatabasePanel,
+               QStringLiteral("TF31"), StandIn(QStringLiteral("Archive"))));
+
+    // Reporting
+    add(PanelButton(QStringLiteral("SalesBut"), QStringLiteral("Sales"), P::Reporting, P::SalesReports));
+    add(PanelButton(QStringLiteral("InventoryReportsBut"), QStringLiteral("Inventory"), P::Reporting,
+                    P::InventoryReports, N::Compositions));
+    add(PanelButton(QStringLiteral("InvoicesBut"), QStringLiteral("Invoices"), P::Reporting,
+                    P::InvoiceReports));
+    add(PanelButton(QStringLiteral("VipReportsBut"), QStringLiteral("VIP Accounts"), P::Reporting,
+                    P::VipReports));
+    add(PanelButton(QStringLiteral("ChargesBut"), QStringLiteral("Charges"), P::Reporting, P::ChargeReports));
+    add(Screen(QStringLiteral("TotalSalesBut"), QStringLiteral("Total Sales"), P::SalesReports,
+               QStringLiteral("TR01"), OpenScreen<TR01>()));
+    {
+        UtilityButton byItem =
+            Screen(QStringLiteral("SalesByItemBut"), QStringLiteral("Sales by Menu Item"), P::SalesReports,
+                   QString(), StandIn(QStringLiteral("Sales by Menu Item")));
+        byItem.codes = {QStringLiteral("TR02"), QStringLiteral("TR11")};
+        add(byItem);
+    }
+    add(Screen(QStringLiteral("SalesByUserBut"), QStringLiteral("Item Sales By User"), P::SalesReports,
+               QStringLiteral("TR14"), StandIn(QStringLiteral("Item Sales By User"))));
+    add(Screen(QStringLiteral("ChartBut"), QStringLiteral("Sales Chart\rLast 4 weeks"), P::SalesReports,
+               QStringLiteral("TR01"), StandIn(QStringLiteral("Sales Chart")), N::RecentSales));
+    add(Screen(QStringLiteral("CurrentInventoryBut"), QStringLiteral("Current Inventory"),
+               P::InventoryReports, QStringLiteral("TR09"), StandIn(QStringLiteral("Current Inventory"))));
+    add(Screen(QStringLiteral("InventoryAdditionBut"), QStringLiteral("Inventory Addition"),
+               P::InventoryReports, QStringLiteral("TR07"), StandIn(QStringLiteral("Inventory Addition"))));
+    add(Screen(QStringLiteral("InventoryAdjustmentBut"), QStringLiteral("Inventory Adjustment"),
+               P::InventoryReports, QStringLiteral("TR08"), StandIn(QStringLiteral("Inventory Adjustment"))));
+    add(Screen(QStringLiteral("ControlledSalesBut"),
+               QStringLiteral("Sales of Items under\rInventory Control"), P::InventoryReports,
+               QStringLiteral("TR10"), StandIn(QStringLiteral("Sales of Items under Inventory Control"))));
+    add(Screen(QStringLiteral("InvoiceListBut"), QStringLiteral("Paid, Pending and Void"), P::InvoiceReports,
+               QStringLiteral("TR04"), StandIn(QStringLiteral("Paid, Pending and Void"))));
+    add(Screen(QStringLiteral("CommentsBut"), QStringLiteral("Comment on Invoice"), P::InvoiceReports,
+               QStringLiteral("TF04"), StandIn(QStringLiteral("Comment on Invoice"))));
+    add(Screen(QStringLiteral("VipReportBut"), QStringLiteral("VIP Accounts"), P::VipReports,
+               QStringLiteral("TR05"), StandIn(QStringLiteral("VIP Accounts report"))));
+    add(Screen(QStringLiteral("TaxReportBut"), QStringLiteral("Tax & Charges"), P::ChargeReports,
+               QStringLiteral("TR06"), OpenTaxReport(TR06::Mode::Normal)));
+    add(Screen(QStringLiteral("RetroTaxBut"), QStringLiteral("Retroactive Tax"), P::ChargeReports,
+               QStringLiteral("TR06"), OpenTaxReport(TR06::Mode::Retro)));
+    return b;
+}
+
+} // namespace vantorel
