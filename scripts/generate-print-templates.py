@@ -347,6 +347,35 @@ def write_sales_reports():
     write("REPORTS/TR06.FRF", tax_report())
 
 
+# ---- Menu reports ---------------------------------------------------------------------------------------------
+
+def item_list():
+    # Speed code 6, item 28, main group 13, menu group 16, price 10: 76 of 96 characters.
+    head = f"{'Code':<7}{'Menu Item':<29}{'Main Group':<14}{'Menu Group':<17}{'Price':>10}"
+    lines = ["# Menu item list: every item (set-menu rows left out) in the order chosen on the screen.",
+             "# Dataset: ReportB columns Str1 speed code, Str2 menu group, Str3 item, Str4 price, Str5 main group.",
+             "title Menu items", "page A5 landscape", "width 96", "",
+             "[ReportHeader]",
+             "  bold center MENU ITEMS",
+             "  center {#now:date} {#now:time}",
+             "  blank", "",
+             "[PageHeader]",
+             f"  bold text {head}",
+             "  rule", "",
+             "[Detail]",
+             "  text {Str1:<6} {Str3:<28} {Str5:<13} {Str2:<16} {Str4:>10}", "",
+             "[Summary]",
+             "  rule",
+             "  text {count()} item(s)", "",
+             "[PageFooter]",
+             "  right Page {#page}"]
+    return "\n".join(lines) + "\n"
+
+
+def write_menu_reports():
+    write("REPORTS/TF27A.frf", item_list())
+
+
 def write(path, text):
     full = os.path.join(ROOT, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -378,6 +407,7 @@ def main():
         write(f"{paper}/BarslipLP.frf", barslip_lp(paper))
     write("REPORTS/TF07.frf", price_list())
     write_sales_reports()
+    write_menu_reports()
 
 
 if __name__ == "__main__":

@@ -7,6 +7,9 @@
 #include "screens/access/TF05.h"
 #include "screens/main/PendingScreen.h"
 #include "screens/maintenance/TFutils.h"
+#include "screens/menu/TF25.h"
+#include "screens/menu/TF26.h"
+#include "screens/menu/TF27.h"
 #include "screens/reports/TR01.h"
 #include "screens/reports/TR06.h"
 #include "screens/settings/TF06.h"
@@ -77,11 +80,11 @@ std::vector<UtilityButton> UtilityButtons() {
         add(items);
     }
     add(Screen(QStringLiteral("ItemsBut"), QStringLiteral("Add & Delete\rEdit Cost & Price"), P::MenuItems,
-               QStringLiteral("TF25"), StandIn(QStringLiteral("Menu Items"))));
+               QStringLiteral("TF25"), OpenScreen<TF25>()));
     add(Screen(QStringLiteral("SpeedcodeBut"), QStringLiteral("Speedcode"), P::MenuItems,
-               QStringLiteral("TF27"), StandIn(QStringLiteral("Speedcode")), N::MenuItems));
+               QStringLiteral("TF27"), OpenScreen<TF27>(), N::MenuItems));
     add(Screen(QStringLiteral("MenuGroupsBut"), QStringLiteral("Menu Groups"), P::MenuItems,
-               QStringLiteral("TF26"), StandIn(QStringLiteral("Menu Groups")), N::MenuItems));
+               QStringLiteral("TF26"), OpenScreen<TF26>(), N::MenuItems));
     add(Screen(QStringLiteral("CompositionBut"), QStringLiteral("Menu Composition"), P::Menu,
                QStringLiteral("TF15"), StandIn(QStringLiteral("Menu Composition")), N::MenuItems));
     {
