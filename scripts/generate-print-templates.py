@@ -341,10 +341,50 @@ def tax_report():
     return "\n".join(lines) + "\n"
 
 
+def item_sales():
+    head = (f"{'Item / group':<26}{'Qty':>7}{'Gross':>11}{'Discount':>10}{'Void':>9}{'Open':>9}"
+            f"{'Net':>11}{'Cost':>10}{'Margin':>11}")
+    lines = ["# Sales by menu item: one line per item, menu group or main group.",
+             "# Dataset: the Report header row (RItem heading, FromDate, ToDate, Val1 net of settled bills, Val2 void,",
+             "# Val3 items of non-void bills, Val4 cash, Val5 card, Val6 bill discounts) crossed with the ReportB rows:",
+             "# Str1 name, Cur1 gross, Cur2 open account gross, Cur3 void, Cur4 open, Cur5 item discount, Cur6 open",
+             "# account after the customer's discount, Cur7 quantity, Cur8 open account quantity, Cur9 free quantity,",
+             "# Cur10 void quantity, Cur11 open quantity, Cur12 cost, Cur13 net, Cur14 gross margin.",
+             "title Sales by Menu Item", "page A5 landscape", "width 104", "",
+             "[ReportHeader]",
+             "  bold big center Sales by Menu Item - {RItem}",
+             "  center {FromDate:datetime} - {ToDate:datetime}",
+             "  blank", "",
+             "[PageHeader]",
+             f"  bold text {head}",
+             "  rule", "",
+             "[Detail]",
+             "  text {Str1:<26}{Cur7:number:>7}{Cur1:money:>11}{Cur5:money:>10}{Cur3:money:>9}{Cur4:money:>9}"
+             "{Cur13:money:>11}{Cur12:money:>10}{Cur14:money:>11}",
+             "  if Cur9 > 0: text   of which free: {Cur9:number}", "",
+             "[Summary]",
+             "  rule =",
+             f"  bold text {'Total':<26}" "{sum(Cur7):number:>7}{sum(Cur1):money:>11}{sum(Cur5):money:>10}"
+             "{sum(Cur3):money:>9}{sum(Cur4):money:>9}{sum(Cur13):money:>11}{sum(Cur12):money:>10}"
+             "{sum(Cur14):money:>11}",
+             "  if sum(Cur2) > 0: text Open customer accounts{>}{sum(Cur2):money} (after their discounts {sum(Cur6):money})",
+             "  blank",
+             "  text Bills settled in the period{>}{Val1:money}",
+             "  text   of which void{>}{Val2:money}",
+             "  text Items on valid bills{>}{Val3:money}",
+             "  text Cash{>}{Val4:money}",
+             "  text Card{>}{Val5:money}",
+             "  if Val6 > 0: text Bill discounts{>}{Val6:money}", "",
+             "[PageFooter]",
+             "  right Page {#page}"]
+    return "\n".join(lines) + "\n"
+
+
 def write_sales_reports():
     write("REPORTS/TR01.FRF", sales_report())
     write("REPORTS/TR01b.FRF", daily_summary())
     write("REPORTS/TR06.FRF", tax_report())
+    write("REPORTS/TR02C.FRF", item_sales())
 
 
 def write(path, text):

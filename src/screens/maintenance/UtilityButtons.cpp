@@ -8,6 +8,7 @@
 #include "screens/main/PendingScreen.h"
 #include "screens/maintenance/TFutils.h"
 #include "screens/reports/TR01.h"
+#include "screens/reports/TR02.h"
 #include "screens/reports/TR06.h"
 #include "screens/settings/TF06.h"
 #include "screens/settings/TF07.h"

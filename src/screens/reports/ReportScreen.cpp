@@ -146,7 +146,7 @@ bool ReportScreen::hasRight(const QString& code) {
 }
 
 bool ReportScreen::periodClick(PeriodButton button) {
-    if (m_collecting)
+    if (m_collecting || !readyForPeriod())
         return false;
     if (NeedsLongPeriodRight(button) && !hasRight(longPeriodCode()))
         return false;
@@ -159,7 +159,7 @@ bool ReportScreen::periodClick(PeriodButton button) {
 }
 
 bool ReportScreen::okClick() {
-    if (m_collecting)
+    if (m_collecting || !readyForPeriod())
         return false;
     PeriodCheck check;
     if (m_fromTime) {

@@ -45,6 +45,8 @@ public:
 protected:
     // Collects the figures of the chosen period and shows them; runs guarded, inside the input block.
     virtual void collect(const ReportPeriod& period, CollectionBlock& block) = 0;
+    // Whether a period may be chosen now (a screen that needs a choice first says so and answers false).
+    virtual bool readyForPeriod() { return true; }
     // The right a long period needs ("TR00" unless the screen has its own).
     virtual QString longPeriodCode() const { return LongPeriodCode; }
 
