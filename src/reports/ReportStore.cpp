@@ -111,6 +111,15 @@ std::optional<QDateTime> ReportStore::lastBillDate() {
     return r->dateTime(QStringLiteral("Last"));
 }
 
+Money ReportStore::paidSales(const QDateTime& from, const QDateTime& to) {
+    return m_db
+        .queryOne(QStringLiteral(
+                      "SELECT COALESCE(SUM(NetPayment), 0) AS Net FROM BillA WHERE PayMode IN (?, ?) AND "
+                      "Void = ? AND BillDate >= ? AND BillDate < ?"),
+                  {Cash, Card, false, from, to})
+        ->money(QStringLiteral("Net"));
+}
+
 int ReportStore::billCount(const QDateTime& from, const QDateTime& to) {
     return m_db
         .scalar(QStringLiteral("SELECT COUNT(*) FROM BillA WHERE BillDate >= ? AND BillDate < ?"), {from, to})

@@ -52,6 +52,8 @@ public:
     // The settlement time of the newest settled bill.
     std::optional<QDateTime> lastBillDate();
 
+    // NetPayment of the cash and card bills settled in the window, void ones left out.
+    Money paidSales(const QDateTime& from, const QDateTime& to);
     // Bills settled in the window.
     int billCount(const QDateTime& from, const QDateTime& to);
 

@@ -7,6 +7,7 @@
 #include "screens/access/TF05.h"
 #include "screens/main/PendingScreen.h"
 #include "screens/maintenance/TFutils.h"
+#include "screens/reports/TChart.h"
 #include "screens/reports/TR01.h"
 #include "screens/reports/TR02.h"
 #include "screens/reports/TR06.h"
@@ -178,8 +179,14 @@ std::vector<UtilityButton> UtilityButtons() {
     }
     add(Screen(QStringLiteral("SalesByUserBut"), QStringLiteral("Item Sales By User"), P::SalesReports,
                QStringLiteral("TR14"), StandIn(QStringLiteral("Item Sales By User"))));
-    add(Screen(QStringLiteral("ChartBut"), QStringLiteral("Sales Chart\rLast 4 weeks"), P::SalesReports,
-               QStringLiteral("TR01"), StandIn(QStringLiteral("Sales Chart")), N::RecentSales));
+    add(Screen(
+        QStringLiteral("ChartBut"), QStringLiteral("Sales Chart\rLast 4 weeks"), P::SalesReports,
+        QStringLiteral("TR01"),
+        [](UtilityContext& c) {
+            TChart form(c.connection.db(), c.prompter, c.clock, &c.menu);
+            form.execModal();
+        },
+        N::RecentSales));
     add(Screen(QStringLiteral("CurrentInventoryBut"), QStringLiteral("Current Inventory"),
                P::InventoryReports, QStringLiteral("TR09"), StandIn(QStringLiteral("Current Inventory"))));
     add(Screen(QStringLiteral("InventoryAdditionBut"), QStringLiteral("Inventory Addition"),
