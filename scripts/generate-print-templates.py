@@ -380,11 +380,44 @@ def item_sales():
     return "\n".join(lines) + "\n"
 
 
+def invoice_list():
+    head = (f"{'Invoice':<10}{'Opened':<16}{'Settled':<16}{'Items':>11}{'Net':>11}  {'Paid':<6}"
+            f"{'Card no.':<20}{'VIP':>4}")
+    lines = ["# Invoice list: one line per bill of the chosen kind.",
+             "# Dataset: the Report row (RItem heading, FromDate, ToDate, Val1 net of the settled bills, Val2 void,",
+             "# Val3 items of non-void bills, Val4 taxes, Val5 service charge) joined in front of every column of BillA.",
+             "title Invoices", "page A5 landscape", "width 96", "",
+             "[ReportHeader]",
+             "  bold big center Invoices",
+             "  center {RItem}",
+             "  blank", "",
+             "[PageHeader]",
+             f"  bold text {head}",
+             "  rule", "",
+             "[Detail]",
+             "  text {BillABillA:<10}{InDate:datetime=dd/MM/yy hh:mm:<16}"
+             "{BillDate:datetime=dd/MM/yy hh:mm:<16}{ItemsPaymentB:money:>11}{NetPayment:money:>11}  "
+             "{PayMode:<6}{CreditNoDummy:<20}{VIP:yesno:>4}", "",
+             "[Summary]",
+             "  rule =",
+             "  text Invoices: {count()}{>}Total value: {sum(NetPayment):money}",
+             "  blank",
+             "  text Bills settled in the period{>}{Val1:money}",
+             "  text   of which void{>}{Val2:money}",
+             "  text Items on valid bills{>}{Val3:money}",
+             "  text Tax on bills{>}{Val4:money}",
+             "  text Service charge on bills{>}{Val5:money}", "",
+             "[PageFooter]",
+             "  right Page {#page}"]
+    return "\n".join(lines) + "\n"
+
+
 def write_sales_reports():
     write("REPORTS/TR01.FRF", sales_report())
     write("REPORTS/TR01b.FRF", daily_summary())
     write("REPORTS/TR06.FRF", tax_report())
     write("REPORTS/TR02C.FRF", item_sales())
+    write("REPORTS/TRB01.frf", invoice_list())
 
 
 def write(path, text):

@@ -10,6 +10,7 @@
 #include "screens/reports/TChart.h"
 #include "screens/reports/TR01.h"
 #include "screens/reports/TR02.h"
+#include "screens/reports/TR04.h"
 #include "screens/reports/TR06.h"
 #include "screens/settings/TF06.h"
 #include "screens/settings/TF07.h"
@@ -197,7 +198,7 @@ std::vector<UtilityButton> UtilityButtons() {
                QStringLiteral("Sales of Items under\rInventory Control"), P::InventoryReports,
                QStringLiteral("TR10"), StandIn(QStringLiteral("Sales of Items under Inventory Control"))));
     add(Screen(QStringLiteral("InvoiceListBut"), QStringLiteral("Paid, Pending and Void"), P::InvoiceReports,
-               QStringLiteral("TR04"), StandIn(QStringLiteral("Paid, Pending and Void"))));
+               QStringLiteral("TR04"), OpenScreen<TR04>()));
     add(Screen(QStringLiteral("CommentsBut"), QStringLiteral("Comment on Invoice"), P::InvoiceReports,
                QStringLiteral("TF04"), StandIn(QStringLiteral("Comment on Invoice"))));
     add(Screen(QStringLiteral("VipReportBut"), QStringLiteral("VIP Accounts"), P::VipReports,

@@ -177,6 +177,10 @@ bool ReportScreen::okClick() {
         return false;
     }
     const ReportPeriod p = *check.period;
+    const QDate today = BusinessDate(m_clock.now());
+    if (earlyManualStartNeedsRight() && p.firstDay() < QDate(today.year(), today.month(), 1) &&
+        !hasRight(longPeriodCode()))
+        return false;
     return runCollection(p, [&](CollectionBlock& block) { collect(p, block); });
 }
 

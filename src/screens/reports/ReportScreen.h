@@ -47,6 +47,8 @@ protected:
     virtual void collect(const ReportPeriod& period, CollectionBlock& block) = 0;
     // Whether a period may be chosen now (a screen that needs a choice first says so and answers false).
     virtual bool readyForPeriod() { return true; }
+    // Whether a typed period starting before the 1st of this month needs the long-period right.
+    virtual bool earlyManualStartNeedsRight() const { return false; }
     // The right a long period needs ("TR00" unless the screen has its own).
     virtual QString longPeriodCode() const { return LongPeriodCode; }
 
