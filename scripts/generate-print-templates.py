@@ -412,12 +412,66 @@ def invoice_list():
     return "\n".join(lines) + "\n"
 
 
+def user_sales():
+    head = f"{'User':<16}{'Sales this month':>18}{'Sales last month':>18}{'Incentive this m.':>18}{'Incentive last m.':>18}"
+    lines = ["# Item sales by user: every user's sales and incentives of this and last month.",
+             "# Dataset: one row per user: UserName, SalesToday, SalesThisMonth, SalesLastMonth, IncentiveToday,",
+             "# IncentiveThisMonth, IncentiveLastMonth, PendingIncentive, PendingSales.",
+             "title Item Sales By User", "page A5 landscape", "width 88", "",
+             "[ReportHeader]",
+             "  bold big center Sales and Incentives by User",
+             "  center {#now:datetime}",
+             "  blank", "",
+             "[PageHeader]",
+             f"  bold text {head}",
+             "  rule", "",
+             "[Detail]",
+             "  text {UserName:<16}{SalesThisMonth:money:>18}{SalesLastMonth:money:>18}{IncentiveThisMonth:money:>18}"
+             "{IncentiveLastMonth:money:>18}", "",
+             "[Summary]",
+             "  rule =",
+             f"  bold text {'Total':<16}" "{sum(SalesThisMonth):money:>18}{sum(SalesLastMonth):money:>18}"
+             "{sum(IncentiveThisMonth):money:>18}{sum(IncentiveLastMonth):money:>18}", "",
+             "[PageFooter]",
+             "  right Page {#page}"]
+    return "\n".join(lines) + "\n"
+
+
+def incentives():
+    head = (f"{'User':<14}{'Today':>10}{'Open':>9}{'This month':>12}{'Last month':>12}"
+            f"{'Sales today':>13}{'Open':>10}{'This month':>12}{'Last month':>12}")
+    lines = ["# Incentives: every user's incentives and sales today (with what is on open bills), this and last month.",
+             "# Dataset: as Item Sales By User (TR14.FRF).",
+             "title Incentives", "page A5 landscape", "width 104", "",
+             "[ReportHeader]",
+             "  bold big center Incentives",
+             "  center {#now:datetime}",
+             "  blank", "",
+             "[PageHeader]",
+             f"  bold text {head}",
+             "  rule", "",
+             "[Detail]",
+             "  text {UserName:<14}{IncentiveToday:money:>10}{PendingIncentive:money:>9}{IncentiveThisMonth:money:>12}"
+             "{IncentiveLastMonth:money:>12}{SalesToday:money:>13}{PendingSales:money:>10}{SalesThisMonth:money:>12}"
+             "{SalesLastMonth:money:>12}", "",
+             "[Summary]",
+             "  rule =",
+             f"  bold text {'Total':<14}" "{sum(IncentiveToday):money:>10}{sum(PendingIncentive):money:>9}"
+             "{sum(IncentiveThisMonth):money:>12}{sum(IncentiveLastMonth):money:>12}{sum(SalesToday):money:>13}"
+             "{sum(PendingSales):money:>10}{sum(SalesThisMonth):money:>12}{sum(SalesLastMonth):money:>12}", "",
+             "[PageFooter]",
+             "  right Page {#page}"]
+    return "\n".join(lines) + "\n"
+
+
 def write_sales_reports():
     write("REPORTS/TR01.FRF", sales_report())
     write("REPORTS/TR01b.FRF", daily_summary())
     write("REPORTS/TR06.FRF", tax_report())
     write("REPORTS/TR02C.FRF", item_sales())
     write("REPORTS/TRB01.frf", invoice_list())
+    write("REPORTS/TR14.FRF", user_sales())
+    write("REPORTS/Incentive.frf", incentives())
 
 
 def write(path, text):

@@ -7,6 +7,7 @@
 #include "screens/access/TF05.h"
 #include "screens/main/PendingScreen.h"
 #include "screens/maintenance/TFutils.h"
+#include "screens/reports/StaffSalesScreen.h"
 #include "screens/reports/TChart.h"
 #include "screens/reports/TR01.h"
 #include "screens/reports/TR02.h"
@@ -179,7 +180,7 @@ std::vector<UtilityButton> UtilityButtons() {
         add(byItem);
     }
     add(Screen(QStringLiteral("SalesByUserBut"), QStringLiteral("Item Sales By User"), P::SalesReports,
-               QStringLiteral("TR14"), StandIn(QStringLiteral("Item Sales By User"))));
+               QStringLiteral("TR14"), OpenScreen<TR14>()));
     add(Screen(
         QStringLiteral("ChartBut"), QStringLiteral("Sales Chart\rLast 4 weeks"), P::SalesReports,
         QStringLiteral("TR01"),
