@@ -341,10 +341,137 @@ def tax_report():
     return "\n".join(lines) + "\n"
 
 
+def item_sales():
+    head = (f"{'Item / group':<26}{'Qty':>7}{'Gross':>11}{'Discount':>10}{'Void':>9}{'Open':>9}"
+            f"{'Net':>11}{'Cost':>10}{'Margin':>11}")
+    lines = ["# Sales by menu item: one line per item, menu group or main group.",
+             "# Dataset: the Report header row (RItem heading, FromDate, ToDate, Val1 net of settled bills, Val2 void,",
+             "# Val3 items of non-void bills, Val4 cash, Val5 card, Val6 bill discounts) crossed with the ReportB rows:",
+             "# Str1 name, Cur1 gross, Cur2 open account gross, Cur3 void, Cur4 open, Cur5 item discount, Cur6 open",
+             "# account after the customer's discount, Cur7 quantity, Cur8 open account quantity, Cur9 free quantity,",
+             "# Cur10 void quantity, Cur11 open quantity, Cur12 cost, Cur13 net, Cur14 gross margin.",
+             "title Sales by Menu Item", "page A5 landscape", "width 104", "",
+             "[ReportHeader]",
+             "  bold big center Sales by Menu Item - {RItem}",
+             "  center {FromDate:datetime} - {ToDate:datetime}",
+             "  blank", "",
+             "[PageHeader]",
+             f"  bold text {head}",
+             "  rule", "",
+             "[Detail]",
+             "  text {Str1:<26}{Cur7:number:>7}{Cur1:money:>11}{Cur5:money:>10}{Cur3:money:>9}{Cur4:money:>9}"
+             "{Cur13:money:>11}{Cur12:money:>10}{Cur14:money:>11}",
+             "  if Cur9 > 0: text   of which free: {Cur9:number}", "",
+             "[Summary]",
+             "  rule =",
+             f"  bold text {'Total':<26}" "{sum(Cur7):number:>7}{sum(Cur1):money:>11}{sum(Cur5):money:>10}"
+             "{sum(Cur3):money:>9}{sum(Cur4):money:>9}{sum(Cur13):money:>11}{sum(Cur12):money:>10}"
+             "{sum(Cur14):money:>11}",
+             "  if sum(Cur2) > 0: text Open customer accounts{>}{sum(Cur2):money} (after their discounts {sum(Cur6):money})",
+             "  blank",
+             "  text Bills settled in the period{>}{Val1:money}",
+             "  text   of which void{>}{Val2:money}",
+             "  text Items on valid bills{>}{Val3:money}",
+             "  text Cash{>}{Val4:money}",
+             "  text Card{>}{Val5:money}",
+             "  if Val6 > 0: text Bill discounts{>}{Val6:money}", "",
+             "[PageFooter]",
+             "  right Page {#page}"]
+    return "\n".join(lines) + "\n"
+
+
+def invoice_list():
+    head = (f"{'Invoice':<10}{'Opened':<16}{'Settled':<16}{'Items':>11}{'Net':>11}  {'Paid':<6}"
+            f"{'Card no.':<20}{'VIP':>4}")
+    lines = ["# Invoice list: one line per bill of the chosen kind.",
+             "# Dataset: the Report row (RItem heading, FromDate, ToDate, Val1 net of the settled bills, Val2 void,",
+             "# Val3 items of non-void bills, Val4 taxes, Val5 service charge) joined in front of every column of BillA.",
+             "title Invoices", "page A5 landscape", "width 96", "",
+             "[ReportHeader]",
+             "  bold big center Invoices",
+             "  center {RItem}",
+             "  blank", "",
+             "[PageHeader]",
+             f"  bold text {head}",
+             "  rule", "",
+             "[Detail]",
+             "  text {BillABillA:<10}{InDate:datetime=dd/MM/yy hh:mm:<16}"
+             "{BillDate:datetime=dd/MM/yy hh:mm:<16}{ItemsPaymentB:money:>11}{NetPayment:money:>11}  "
+             "{PayMode:<6}{CreditNoDummy:<20}{VIP:yesno:>4}", "",
+             "[Summary]",
+             "  rule =",
+             "  text Invoices: {count()}{>}Total value: {sum(NetPayment):money}",
+             "  blank",
+             "  text Bills settled in the period{>}{Val1:money}",
+             "  text   of which void{>}{Val2:money}",
+             "  text Items on valid bills{>}{Val3:money}",
+             "  text Tax on bills{>}{Val4:money}",
+             "  text Service charge on bills{>}{Val5:money}", "",
+             "[PageFooter]",
+             "  right Page {#page}"]
+    return "\n".join(lines) + "\n"
+
+
+def user_sales():
+    head = f"{'User':<16}{'Sales this month':>18}{'Sales last month':>18}{'Incentive this m.':>18}{'Incentive last m.':>18}"
+    lines = ["# Item sales by user: every user's sales and incentives of this and last month.",
+             "# Dataset: one row per user: UserName, SalesToday, SalesThisMonth, SalesLastMonth, IncentiveToday,",
+             "# IncentiveThisMonth, IncentiveLastMonth, PendingIncentive, PendingSales.",
+             "title Item Sales By User", "page A5 landscape", "width 88", "",
+             "[ReportHeader]",
+             "  bold big center Sales and Incentives by User",
+             "  center {#now:datetime}",
+             "  blank", "",
+             "[PageHeader]",
+             f"  bold text {head}",
+             "  rule", "",
+             "[Detail]",
+             "  text {UserName:<16}{SalesThisMonth:money:>18}{SalesLastMonth:money:>18}{IncentiveThisMonth:money:>18}"
+             "{IncentiveLastMonth:money:>18}", "",
+             "[Summary]",
+             "  rule =",
+             f"  bold text {'Total':<16}" "{sum(SalesThisMonth):money:>18}{sum(SalesLastMonth):money:>18}"
+             "{sum(IncentiveThisMonth):money:>18}{sum(IncentiveLastMonth):money:>18}", "",
+             "[PageFooter]",
+             "  right Page {#page}"]
+    return "\n".join(lines) + "\n"
+
+
+def incentives():
+    head = (f"{'User':<14}{'Today':>10}{'Open':>9}{'This month':>12}{'Last month':>12}"
+            f"{'Sales today':>13}{'Open':>10}{'This month':>12}{'Last month':>12}")
+    lines = ["# Incentives: every user's incentives and sales today (with what is on open bills), this and last month.",
+             "# Dataset: as Item Sales By User (TR14.FRF).",
+             "title Incentives", "page A5 landscape", "width 104", "",
+             "[ReportHeader]",
+             "  bold big center Incentives",
+             "  center {#now:datetime}",
+             "  blank", "",
+             "[PageHeader]",
+             f"  bold text {head}",
+             "  rule", "",
+             "[Detail]",
+             "  text {UserName:<14}{IncentiveToday:money:>10}{PendingIncentive:money:>9}{IncentiveThisMonth:money:>12}"
+             "{IncentiveLastMonth:money:>12}{SalesToday:money:>13}{PendingSales:money:>10}{SalesThisMonth:money:>12}"
+             "{SalesLastMonth:money:>12}", "",
+             "[Summary]",
+             "  rule =",
+             f"  bold text {'Total':<14}" "{sum(IncentiveToday):money:>10}{sum(PendingIncentive):money:>9}"
+             "{sum(IncentiveThisMonth):money:>12}{sum(IncentiveLastMonth):money:>12}{sum(SalesToday):money:>13}"
+             "{sum(PendingSales):money:>10}{sum(SalesThisMonth):money:>12}{sum(SalesLastMonth):money:>12}", "",
+             "[PageFooter]",
+             "  right Page {#page}"]
+    return "\n".join(lines) + "\n"
+
+
 def write_sales_reports():
     write("REPORTS/TR01.FRF", sales_report())
     write("REPORTS/TR01b.FRF", daily_summary())
     write("REPORTS/TR06.FRF", tax_report())
+    write("REPORTS/TR02C.FRF", item_sales())
+    write("REPORTS/TRB01.frf", invoice_list())
+    write("REPORTS/TR14.FRF", user_sales())
+    write("REPORTS/Incentive.frf", incentives())
 
 
 # ---- Menu reports ---------------------------------------------------------------------------------------------

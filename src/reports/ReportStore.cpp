@@ -111,6 +111,15 @@ std::optional<QDateTime> ReportStore::lastBillDate() {
     return r->dateTime(QStringLiteral("Last"));
 }
 
+Money ReportStore::paidSales(const QDateTime& from, const QDateTime& to) {
+    return m_db
+        .queryOne(QStringLiteral(
+                      "SELECT COALESCE(SUM(NetPayment), 0) AS Net FROM BillA WHERE PayMode IN (?, ?) AND "
+                      "Void = ? AND BillDate >= ? AND BillDate < ?"),
+                  {Cash, Card, false, from, to})
+        ->money(QStringLiteral("Net"));
+}
+
 int ReportStore::billCount(const QDateTime& from, const QDateTime& to) {
     return m_db
         .scalar(QStringLiteral("SELECT COUNT(*) FROM BillA WHERE BillDate >= ? AND BillDate < ?"), {from, to})
@@ -226,6 +235,84 @@ Rows ReportStore::itemSalesRows(ItemSort sort) {
         break;
     }
     return m_db.query(QStringLiteral("SELECT * FROM Report, ReportB ORDER BY Str1 ASC"));
+}
+
+Rows ReportStore::invoiceRows(const InvoiceQuery& q, bool withReport) {
+    QString where;
+    QVariantList params;
+    switch (q.kind) {
+    case InvoiceKind::All:
+    case InvoiceKind::General:
+    case InvoiceKind::Vip:
+        where = QStringLiteral("PayMode IN (?, ?) AND Void = ?");
+        params << Card << Cash << false;
+        if (q.kind != InvoiceKind::All) {
+            where += QStringLiteral(" AND VIP = ?");
+            params << (q.kind == InvoiceKind::Vip);
+        }
+        break;
+    case InvoiceKind::Cash:
+    case InvoiceKind::Card:
+        where = QStringLiteral("PayMode = ? AND Void = ?");
+        params << (q.kind == InvoiceKind::Cash ? Cash : Card) << false;
+        break;
+    case InvoiceKind::Void:
+        where = QStringLiteral("Void = ?");
+        params << true;
+        break;
+    case InvoiceKind::Pending:
+        where = QStringLiteral("PayMode = ? AND Void = ?");
+        params << Pending << false;
+        break;
+    }
+    // Open bills have no settlement time yet: they are found by when they were opened.
+    const QString date =
+        q.kind == InvoiceKind::Pending ? QStringLiteral("InDate") : QStringLiteral("BillDate");
+    where += QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(date);
+    params << q.period.from << q.period.to;
+    QString order;
+    switch (q.order) {
+    case InvoiceOrder::Date:
+        order = date + QStringLiteral(" DESC, BillABillA ASC");
+        break;
+    case InvoiceOrder::Number:
+        order = QStringLiteral("BillABillA ASC");
+        break;
+    case InvoiceOrder::ItemsTotal:
+        order = QStringLiteral("ItemsPaymentB DESC, BillABillA ASC");
+        break;
+    case InvoiceOrder::InvoiceTotal:
+        order = QStringLiteral("NetPayment DESC, BillABillA ASC");
+        break;
+    }
+    return m_db.query(QStringLiteral("SELECT * FROM %1BillA WHERE %2 ORDER BY %3")
+                          .arg(withReport ? QStringLiteral("Report, ") : QString(), where, order),
+                      params);
+}
+
+InvoiceDetail ReportStore::invoiceDetail(const QString& number) {
+    InvoiceDetail d;
+    d.bill = m_db.queryOne(QStringLiteral("SELECT * FROM BillA WHERE BillABillA = ?"), {number});
+    d.lines = m_db.query(
+        QStringLiteral("SELECT * FROM BillB WHERE BillBBillA = ? ORDER BY BillNoItem, OrderDate"), {number});
+    d.voidRecord = m_db.queryOne(QStringLiteral("SELECT * FROM VoidBill WHERE VoidBillA = ?"), {number});
+    return d;
+}
+
+std::array<Money, 5> ReportStore::invoiceHeader(const ReportPeriod& period) {
+    const auto r = m_db.queryOne(
+        QStringLiteral(
+            "SELECT COALESCE(SUM(NetPayment), 0) AS Net, "
+            "COALESCE(SUM(CASE WHEN Void = ? THEN NetPayment ELSE 0 END), 0) AS Voided, "
+            "COALESCE(SUM(CASE WHEN Void = ? THEN ItemsPaymentB ELSE 0 END), 0) AS Items, "
+            "COALESCE(SUM(CASE WHEN Void = ? AND TaxOnBill = ? THEN SalesTax + GovTax ELSE 0 END), 0) "
+            "AS Taxes, "
+            "COALESCE(SUM(CASE WHEN Void = ? AND ServChargeOnBill = ? THEN ServCharge ELSE 0 END), 0) "
+            "AS Charge FROM BillA WHERE PayMode <> ? AND BillDate >= ? AND BillDate < ?"),
+        {true, false, false, true, false, true, Pending, period.from, period.to});
+    return {r->money(QStringLiteral("Net")), r->money(QStringLiteral("Voided")),
+            r->money(QStringLiteral("Items")), r->money(QStringLiteral("Taxes")),
+            r->money(QStringLiteral("Charge"))};
 }
 
 TaxDay ReportStore::taxDay(const QDateTime& from, const QDateTime& to) {

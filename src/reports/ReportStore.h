@@ -2,6 +2,7 @@
 
 #include "data/Money.h"
 #include "data/Row.h"
+#include "reports/InvoiceList.h"
 #include "reports/ItemSales.h"
 #include "reports/SalesFilter.h"
 
@@ -52,6 +53,8 @@ public:
     // The settlement time of the newest settled bill.
     std::optional<QDateTime> lastBillDate();
 
+    // NetPayment of the cash and card bills settled in the window, void ones left out.
+    Money paidSales(const QDateTime& from, const QDateTime& to);
     // Bills settled in the window.
     int billCount(const QDateTime& from, const QDateTime& to);
 
@@ -68,6 +71,12 @@ public:
     // cash, Val5 card, Val6 bill discounts when a summary asks for them), and the written rows in order.
     std::array<Money, 6> itemSalesHeader(const ReportPeriod& period, bool withBillDiscounts);
     Rows itemSalesRows(ItemSort sort);
+
+    // Invoices: the bills of a kind, with the Report row in front when asked; one bill in full; the figures
+    // of the bills settled in a period (net, void, items, taxes, charge).
+    Rows invoiceRows(const InvoiceQuery& query, bool withReport);
+    InvoiceDetail invoiceDetail(const QString& number);
+    std::array<Money, 5> invoiceHeader(const ReportPeriod& period);
 
     // Tax and service charge: the settled, non-void bills with a payment in the window.
     TaxDay taxDay(const QDateTime& from, const QDateTime& to);

@@ -4,6 +4,7 @@
 #include "print/ReportDataset.h"
 #include "print/ReportLayout.h"
 #include "print/ReportPrinting.h"
+#include "reports/InvoiceList.h"
 #include "reports/SalesPerformance.h"
 #include "reports/TaxReport.h"
 #include "support/ScriptedPrompter.h"
@@ -54,7 +55,7 @@ private Q_SLOTS:
         const QDir root(QStringLiteral(TEST_DATA_DIR "/golden"));
         for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
             QTest::newRow(qPrintable(name)) << root.filePath(name);
-        QVERIFY(root.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() >= 4);
+        QVERIFY(root.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() >= 5);
     }
     void reportOutput() {
         QFETCH(QString, folder);
@@ -98,6 +99,20 @@ private Q_SLOTS:
             path = DailySummaryTemplate;
             dataset = ReportDataset::fromRows(DailySummaryRows(*db, state, clock, filter),
                                               {QStringLiteral("Report"), QStringLiteral("ReportB")});
+        } else if (report == QLatin1String("TRB01")) {
+            path = InvoiceListTemplate;
+            const QStringList kinds = {QStringLiteral("All"),    QStringLiteral("General"),
+                                       QStringLiteral("Vip"),    QStringLiteral("Cash"),
+                                       QStringLiteral("Card"),   QStringLiteral("Void"),
+                                       QStringLiteral("Pending")};
+            const QStringList orders = {QStringLiteral("Date"), QStringLiteral("Number"),
+                                        QStringLiteral("ItemsTotal"), QStringLiteral("InvoiceTotal")};
+            InvoiceQuery q;
+            q.kind = static_cast<InvoiceKind>(kinds.indexOf(in.value(QStringLiteral("kind")).toString()));
+            q.order = static_cast<InvoiceOrder>(orders.indexOf(in.value(QStringLiteral("order")).toString()));
+            q.period = period;
+            dataset = ReportDataset::fromRows(InvoiceReportRows(*db, state, clock, q),
+                                              {QStringLiteral("Report"), QStringLiteral("BillA")});
         } else {
             path = TaxReportTemplate;
             const auto taxRows = TaxReportRows(*db, state, clock, period, std::nullopt,

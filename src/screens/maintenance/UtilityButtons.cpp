@@ -10,7 +10,11 @@
 #include "screens/menu/TF25.h"
 #include "screens/menu/TF26.h"
 #include "screens/menu/TF27.h"
+#include "screens/reports/StaffSalesScreen.h"
+#include "screens/reports/TChart.h"
 #include "screens/reports/TR01.h"
+#include "screens/reports/TR02.h"
+#include "screens/reports/TR04.h"
 #include "screens/reports/TR06.h"
 #include "screens/settings/TF06.h"
 #include "screens/settings/TF07.h"
@@ -179,9 +183,15 @@ std::vector<UtilityButton> UtilityButtons() {
         add(byItem);
     }
     add(Screen(QStringLiteral("SalesByUserBut"), QStringLiteral("Item Sales By User"), P::SalesReports,
-               QStringLiteral("TR14"), StandIn(QStringLiteral("Item Sales By User"))));
-    add(Screen(QStringLiteral("ChartBut"), QStringLiteral("Sales Chart\rLast 4 weeks"), P::SalesReports,
-               QStringLiteral("TR01"), StandIn(QStringLiteral("Sales Chart")), N::RecentSales));
+               QStringLiteral("TR14"), OpenScreen<TR14>()));
+    add(Screen(
+        QStringLiteral("ChartBut"), QStringLiteral("Sales Chart\rLast 4 weeks"), P::SalesReports,
+        QStringLiteral("TR01"),
+        [](UtilityContext& c) {
+            TChart form(c.connection.db(), c.prompter, c.clock, &c.menu);
+            form.execModal();
+        },
+        N::RecentSales));
     add(Screen(QStringLiteral("CurrentInventoryBut"), QStringLiteral("Current Inventory"),
                P::InventoryReports, QStringLiteral("TR09"), StandIn(QStringLiteral("Current Inventory"))));
     add(Screen(QStringLiteral("InventoryAdditionBut"), QStringLiteral("Inventory Addition"),
@@ -192,7 +202,7 @@ std::vector<UtilityButton> UtilityButtons() {
                QStringLiteral("Sales of Items under\rInventory Control"), P::InventoryReports,
                QStringLiteral("TR10"), StandIn(QStringLiteral("Sales of Items under Inventory Control"))));
     add(Screen(QStringLiteral("InvoiceListBut"), QStringLiteral("Paid, Pending and Void"), P::InvoiceReports,
-               QStringLiteral("TR04"), StandIn(QStringLiteral("Paid, Pending and Void"))));
+               QStringLiteral("TR04"), OpenScreen<TR04>()));
     add(Screen(QStringLiteral("CommentsBut"), QStringLiteral("Comment on Invoice"), P::InvoiceReports,
                QStringLiteral("TF04"), StandIn(QStringLiteral("Comment on Invoice"))));
     add(Screen(QStringLiteral("VipReportBut"), QStringLiteral("VIP Accounts"), P::VipReports,

@@ -146,7 +146,7 @@ bool ReportScreen::hasRight(const QString& code) {
 }
 
 bool ReportScreen::periodClick(PeriodButton button) {
-    if (m_collecting)
+    if (m_collecting || !readyForPeriod())
         return false;
     if (NeedsLongPeriodRight(button) && !hasRight(longPeriodCode()))
         return false;
@@ -159,7 +159,7 @@ bool ReportScreen::periodClick(PeriodButton button) {
 }
 
 bool ReportScreen::okClick() {
-    if (m_collecting)
+    if (m_collecting || !readyForPeriod())
         return false;
     PeriodCheck check;
     if (m_fromTime) {
@@ -177,6 +177,10 @@ bool ReportScreen::okClick() {
         return false;
     }
     const ReportPeriod p = *check.period;
+    const QDate today = BusinessDate(m_clock.now());
+    if (earlyManualStartNeedsRight() && p.firstDay() < QDate(today.year(), today.month(), 1) &&
+        !hasRight(longPeriodCode()))
+        return false;
     return runCollection(p, [&](CollectionBlock& block) { collect(p, block); });
 }
 

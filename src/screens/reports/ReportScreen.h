@@ -45,6 +45,10 @@ public:
 protected:
     // Collects the figures of the chosen period and shows them; runs guarded, inside the input block.
     virtual void collect(const ReportPeriod& period, CollectionBlock& block) = 0;
+    // Whether a period may be chosen now (a screen that needs a choice first says so and answers false).
+    virtual bool readyForPeriod() { return true; }
+    // Whether a typed period starting before the 1st of this month needs the long-period right.
+    virtual bool earlyManualStartNeedsRight() const { return false; }
     // The right a long period needs ("TR00" unless the screen has its own).
     virtual QString longPeriodCode() const { return LongPeriodCode; }
 
