@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds and runs every test: once on the embedded database file, once more on a throwaway PostgreSQL
-# server (skipped with a message when no server can be started). Screens run on the offscreen platform.
+# Checks the layers, builds and runs every test: once on the embedded database file, once more on a throwaway
+# PostgreSQL server (skipped with a message when no server can be started). Screens run on the offscreen platform.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/check-layers.sh
 scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
