@@ -21,7 +21,7 @@ enum class ApprovalDialog { Keyboard, Touch };
 
 struct ApprovalOutcome {
     enum class Kind {
-        TooShort,  // not checked: answer "0", nothing shown
+        TooShort,  // not checked: refused, nothing shown
         Incorrect, // recorded; the dialog shows the refusal
         Approved   // recorded; the dialog shows the approval
     };

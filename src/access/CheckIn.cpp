@@ -73,9 +73,11 @@ KeyboardCheckIn::Result KeyboardCheckIn::attempt(Database& db, ProgramState& sta
     return Result::Failed;
 }
 
-TouchCheckInResult TouchCheckIn(Database& db, ProgramState& state, const Clock& clock, const QString& reply) {
-    if (reply == QLatin1String("XPX"))
+TouchCheckInResult TouchCheckIn(Database& db, ProgramState& state, const Clock& clock,
+                                const std::optional<QString>& id) {
+    if (!id)
         return TouchCheckInResult::Exit;
+    const QString& reply = *id;
     const auto user = reply.isEmpty() ? std::nullopt : FindUserById(db, reply);
     if (!user || user->id != reply) {
         ProgramState nobody = state;

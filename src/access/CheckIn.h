@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace vantorel {
 
@@ -49,9 +50,11 @@ private:
     int m_attempt = 1;
 };
 
-// Check-in by ID alone from the touch pad: "XPX" (Exit) or an ID that matches no user ends the program.
+// Check-in by ID alone from the touch pad: no ID (the pad's "Exit") or an ID that matches no user ends the
+// program.
 enum class TouchCheckInResult { Exit, UnknownId, Verified };
-TouchCheckInResult TouchCheckIn(Database& db, ProgramState& state, const Clock& clock, const QString& reply);
+TouchCheckInResult TouchCheckIn(Database& db, ProgramState& state, const Clock& clock,
+                                const std::optional<QString>& id);
 
 // Which way a verified user goes: refused (no billing right at all), straight into billing (every right is
 // one of TF02, TF34, TR15, at most three rows), or the main menu.

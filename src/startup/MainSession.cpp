@@ -49,8 +49,8 @@ MainSession::CheckIn MainSession::checkInByKeyboard(const QString& name, const Q
     return enter();
 }
 
-MainSession::CheckIn MainSession::checkInByTouch(const QString& reply) {
-    if (TouchCheckIn(m_connection.db(), m_state, m_clock, reply) != TouchCheckInResult::Verified)
+MainSession::CheckIn MainSession::checkInByTouch(const std::optional<QString>& id) {
+    if (TouchCheckIn(m_connection.db(), m_state, m_clock, id) != TouchCheckInResult::Verified)
         return CheckIn::EndProgram;
     return enter();
 }

@@ -40,7 +40,8 @@ public:
         MainMenu
     };
     CheckIn checkInByKeyboard(const QString& name, const QString& id);
-    CheckIn checkInByTouch(const QString& reply);
+    // The ID typed on the touch pad; none when the pad was left with "Exit".
+    CheckIn checkInByTouch(const std::optional<QString>& id);
     int loginAttempt() const { return m_keyboard.attemptNumber(); }
     bool isCheckedIn() const { return m_checkedIn; }
 

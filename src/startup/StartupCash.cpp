@@ -16,7 +16,7 @@ bool StartupCashOffered(Database& db) {
 }
 
 std::optional<Money> StartupCashFromReply(const QString& reply) {
-    if (reply.isEmpty() || reply == QLatin1String("XPX"))
+    if (reply.isEmpty())
         return std::nullopt;
     const QString number = StripAmount(reply).trimmed();
     if (!IsNumberText(number))

@@ -26,8 +26,7 @@ inline QString Label(const Money& amount) {
 // The startup cash button is offered while no startup cash is known for the business day.
 bool StartupCashOffered(Database& db);
 
-// The amount of a pad reply: empty for "XPX", an empty reply, text that is not an amount, a negative amount
-// or 0.
+// The amount of a pad reply: empty for an empty reply, text that is not an amount, a negative amount or 0.
 std::optional<Money> StartupCashFromReply(const QString& reply);
 
 // Stores the startup cash: Utility.CashForward, the INI values carried to the next day and the event,

@@ -104,10 +104,10 @@ private Q_SLOTS:
     }
 
     void touchCheckIn_data() {
-        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QString>("reply"); // "(exit)": the pad's Exit, no ID at all
         QTest::addColumn<int>("result");
         QTest::addColumn<QStringList>("events");
-        QTest::newRow("exit") << QStringLiteral("XPX") << int(TouchCheckInResult::Exit) << QStringList();
+        QTest::newRow("exit") << QStringLiteral("(exit)") << int(TouchCheckInResult::Exit) << QStringList();
         QTest::newRow("unknown") << QStringLiteral("7777") << int(TouchCheckInResult::UnknownId)
                                  << QStringList{QStringLiteral("CheckIn - Failed: User ID used: 7777")};
         QTest::newRow("empty") << QString() << int(TouchCheckInResult::UnknownId)
@@ -120,7 +120,9 @@ private Q_SLOTS:
         QFETCH(int, result);
         QFETCH(QStringList, events);
         Fixture f;
-        QCOMPARE(int(TouchCheckIn(*f.db, f.state, f.clock, reply)), result);
+        const std::optional<QString> id =
+            reply == QLatin1String("(exit)") ? std::nullopt : std::optional<QString>(reply);
+        QCOMPARE(int(TouchCheckIn(*f.db, f.state, f.clock, id)), result);
         QCOMPARE(test::EventTexts(*f.db), events);
         QCOMPARE(f.state.currentUserName,
                  result == int(TouchCheckInResult::Verified) ? QStringLiteral("Anna") : QString());

@@ -189,7 +189,7 @@ private Q_SLOTS:
         QCOMPARE(f.session.checkInByTouch(QStringLiteral("3456")), CheckIn::BillingOnly);
         QCOMPARE(f.state.currentUserName, QStringLiteral("Anna"));
         Fixture g;
-        QCOMPARE(g.session.checkInByTouch(QStringLiteral("XPX")), CheckIn::EndProgram);
+        QCOMPARE(g.session.checkInByTouch(std::nullopt), CheckIn::EndProgram);
         QCOMPARE(g.session.checkInByTouch(QStringLiteral("9999")), CheckIn::EndProgram);
         QVERIFY(!g.session.isCheckedIn());
     }

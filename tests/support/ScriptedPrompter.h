@@ -3,6 +3,7 @@
 #include "data/Prompter.h"
 
 #include <QStringList>
+#include <QTest>
 #include <deque>
 
 namespace vantorel::test {
@@ -16,7 +17,9 @@ public:
         Icon icon;
     };
 
-    // Queued answers, taken in order; when a queue is empty: Yes/Ok, no text, refusal.
+    // Queued answers, taken in order. A question with nothing queued for it fails the running test (and is
+    // answered No, Cancel, no text or refused), so that a new question can never pass unnoticed; a message
+    // with only an OK button needs no answer.
     std::deque<Answer> answers;
     std::deque<std::optional<QString>> texts;
     std::deque<Approval> approvals;
@@ -36,12 +39,17 @@ public:
             answers.pop_front();
             return a;
         }
-        return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
+        if (buttons == Buttons::Ok)
+            return Answer::Ok;
+        unscripted("question", text);
+        return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
     }
     std::optional<QString> askText(const QString& prompt, const QString& caption, int, bool) override {
         questions.push_back({prompt, caption, Icon::Question});
-        if (texts.empty())
+        if (texts.empty()) {
+            unscripted("text prompt", prompt);
             return std::nullopt;
+        }
         const bool cancelled = !texts.front().has_value();
         const QString typed = cancelled ? QString() : texts.front().value_or(QString());
         texts.pop_front();
@@ -51,8 +59,10 @@ public:
     }
     Approval requestApproval(const QString& billOrAccount, const QString& action) override {
         approvalRequests << billOrAccount + QLatin1Char('|') + action;
-        if (approvals.empty())
+        if (approvals.empty()) {
+            unscripted("approval request", billOrAccount + QLatin1Char('|') + action);
             return Approval::Refused;
+        }
         const Approval a = approvals.front();
         approvals.pop_front();
         return a;
@@ -60,6 +70,12 @@ public:
     void beep(int kind) override { beeps.push_back(kind); }
 
     QString lastMessage() const { return messages.empty() ? QString() : messages.back().text; }
+
+private:
+    static void unscripted(const char* kind, const QString& text) {
+        const QByteArray why = QByteArray("Unscripted ") + kind + ": " + text.toUtf8();
+        QTest::qFail(why.constData(), __FILE__, __LINE__);
+    }
 };
 
 } // namespace vantorel::test

@@ -1,5 +1,4 @@
 #include "data/Clock.h"
-#include "ui/DialogState.h"
 #include "ui/FullScreenForm.h"
 #include "ui/GradientPanel.h"
 #include "ui/Marquee.h"
@@ -232,14 +231,6 @@ private Q_SLOTS:
         QVERIFY(SelectListIndex(&list, 2));
         QCOMPARE(list.currentRow(), 2);
         QVERIFY(!SelectListIndex(&list, 3));
-    }
-
-    void dialogStateIsShared() {
-        DialogAnswer() = DialogCancelled;
-        DigitLimit() = 4;
-        QCOMPARE(DialogAnswer(), QStringLiteral("XPX"));
-        QCOMPARE(DigitLimit(), 4);
-        DialogAnswer().clear();
     }
 
     void messageBoxKeepsItsCaptionAndAnswers_data() {

@@ -1,11 +1,7 @@
 #include "screens/access/TFAuthorize.h"
 
-#include "access/BillApproval.h"
-#include "startup/ConnectionHolder.h"
-#include "ui/DialogState.h"
 #include "ui/FullScreenForm.h"
 #include "ui/GradientPanel.h"
-#include "ui/WindowHelpers.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,36 +10,27 @@
 
 namespace vantorel {
 
-namespace {
-
-void colorLabel(QLabel* label, const QColor& color) {
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, color);
-    label->setPalette(p);
-}
-
-} // namespace
-
 TFAuthorize::TFAuthorize(QWidget* parent, const ProgramState& state, const Clock& clock, Prompter& prompter)
-    : ScaledDialog(parent, QSize(Width, Height)), m_state(state), m_clock(clock), m_prompter(prompter) {
+    : AuthorizeDialog(parent, QSize(Width, Height), ApprovalDialog::Keyboard, state, clock, prompter) {
     setObjectName(QStringLiteral("TFAuthorize"));
     canvas()->setColors(QColor(255, 255, 170), QColor(255, 240, 120));
-    m_header = new QLabel(BillApprovalText::Title, canvas());
-    m_header->setObjectName(QStringLiteral("header"));
-    m_header->setFont(FullScreenForm::designFont(18, true));
-    m_header->setAlignment(Qt::AlignCenter);
-    m_header->setGeometry(10, 8, Width - 20, 28);
+    auto* header = new QLabel(BillApprovalText::Title, canvas());
+    header->setObjectName(QStringLiteral("header"));
+    header->setFont(FullScreenForm::designFont(18, true));
+    header->setAlignment(Qt::AlignCenter);
+    header->setGeometry(10, 8, Width - 20, 28);
     m_title = new QLabel(canvas());
     m_title->setObjectName(QStringLiteral("Title"));
     m_title->setFont(FullScreenForm::designFont(14, true));
     m_title->setAlignment(Qt::AlignCenter);
     m_title->setGeometry(10, 40, Width - 20, 22);
-    m_comments = new QLabel(canvas());
-    m_comments->setObjectName(QStringLiteral("Comments"));
-    m_comments->setFont(FullScreenForm::designFont(13));
-    m_comments->setAlignment(Qt::AlignCenter);
-    m_comments->setWordWrap(true);
-    m_comments->setGeometry(10, 64, Width - 20, 44);
+    auto* comments = new QLabel(canvas());
+    comments->setObjectName(QStringLiteral("Comments"));
+    comments->setFont(FullScreenForm::designFont(13));
+    comments->setAlignment(Qt::AlignCenter);
+    comments->setWordWrap(true);
+    comments->setGeometry(10, 64, Width - 20, 44);
+    setLabels(header, comments);
     m_id = new QLineEdit(canvas());
     m_id->setObjectName(QStringLiteral("IdEdit"));
     m_id->setEchoMode(QLineEdit::Password);
@@ -69,48 +56,23 @@ void TFAuthorize::setBill(const QString& billNumber) {
     m_title->setText(QStringLiteral("Bill Nr ") + billNumber);
 }
 
-void TFAuthorize::setComments(const QString& action) {
-    m_comments->setText(action);
-}
-
 void TFAuthorize::showEvent(QShowEvent* event) {
     ScaledDialog::showEvent(event);
     m_id->clear();
     m_id->setFocus();
 }
 
-void TFAuthorize::confirm(Prompter::Approval wanted) {
-    if (m_done)
-        return;
-    m_done = true;
+QString TFAuthorize::typedId() const {
+    return m_id->text();
+}
+
+QString TFAuthorize::subject() const {
+    return m_title->text().mid(8, 8);
+}
+
+void TFAuthorize::beforeVerdict() {
     m_ok->setEnabled(false);
     m_all->setEnabled(false);
-    const QString bill = m_title->text().mid(8, 8);
-    const ApprovalOutcome out =
-        CheckBillApproval(ConnectionHolder(m_state).db(), m_state, m_clock, m_prompter,
-                          ApprovalDialog::Keyboard, m_id->text(), wanted, bill, m_comments->text());
-    if (out.kind == ApprovalOutcome::Kind::Incorrect) {
-        m_header->setText(BillApprovalText::Incorrect);
-        colorLabel(m_header, Qt::red);
-    } else if (out.kind == ApprovalOutcome::Kind::Approved) {
-        m_header->setText(BillApprovalText::Authorized);
-        colorLabel(m_header, QColor(0, 128, 128));
-    }
-    DialogAnswer() = QString::number(int(out.answer));
-    WaitWithMessages(800);
-    accept();
-}
-
-void TFAuthorize::cancel() {
-    if (m_done)
-        return;
-    m_done = true;
-    DialogAnswer() = QStringLiteral("0");
-    QDialog::reject();
-}
-
-void TFAuthorize::reject() {
-    cancel();
 }
 
 bool TFAuthorize::eventFilter(QObject* watched, QEvent* event) {
@@ -141,16 +103,10 @@ bool TFAuthorize::eventFilter(QObject* watched, QEvent* event) {
 
 Prompter::Approval TFAuthorize::ask(QWidget* parent, const ProgramState& state, const Clock& clock,
                                     Prompter& prompter, const QString& billNumber, const QString& action) {
-    DialogAnswer().clear();
     TFAuthorize dialog(parent, state, clock, prompter);
     dialog.setBill(billNumber);
     dialog.setComments(action);
-    dialog.exec();
-    const QString answer = DialogAnswer();
-    DialogAnswer().clear();
-    if (answer == QLatin1String("2"))
-        return Prompter::Approval::AllItems;
-    return answer == QLatin1String("1") ? Prompter::Approval::OneItem : Prompter::Approval::Refused;
+    return dialog.run();
 }
 
 } // namespace vantorel

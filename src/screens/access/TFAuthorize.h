@@ -1,21 +1,15 @@
 #pragma once
 
-#include "data/Prompter.h"
-#include "ui/ScaledDialog.h"
+#include "screens/access/AuthorizeDialog.h"
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace vantorel {
 
-class Clock;
-struct ProgramState;
-
 // The keyboard billing screen's bill authorization: a superior holding TF36 types his ID (the last four
-// characters typed count). Answers in DialogAnswer() "0" (refused or cancelled), "1" (this item) or "2"
-// (all).
-class TFAuthorize : public ScaledDialog {
+// characters typed count).
+class TFAuthorize : public AuthorizeDialog {
     Q_OBJECT
 public:
     static constexpr int Width = 380;
@@ -25,15 +19,10 @@ public:
 
     // The bill number stands at characters 9 to 16 of the title.
     void setBill(const QString& billNumber);
-    void setComments(const QString& action);
 
-    QLabel* titleLine() const { return m_header; }
     QLineEdit* idField() const { return m_id; }
     QPushButton* okButton() const { return m_ok; }
     QPushButton* allButton() const { return m_all; }
-
-    void confirm(Prompter::Approval wanted);
-    void cancel();
 
     // Asks and returns the answer.
     static Prompter::Approval ask(QWidget* parent, const ProgramState& state, const Clock& clock,
@@ -42,19 +31,15 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void reject() override;
+    QString typedId() const override;
+    QString subject() const override;
+    void beforeVerdict() override;
 
 private:
-    const ProgramState& m_state;
-    const Clock& m_clock;
-    Prompter& m_prompter;
-    QLabel* m_header = nullptr;
     QLabel* m_title = nullptr;
-    QLabel* m_comments = nullptr;
     QLineEdit* m_id = nullptr;
     QPushButton* m_ok = nullptr;
     QPushButton* m_all = nullptr;
-    bool m_done = false;
 };
 
 } // namespace vantorel

@@ -1,6 +1,5 @@
 #include "screens/access/TFTSCheckin.h"
 
-#include "ui/DialogState.h"
 #include "ui/FullScreenForm.h"
 #include "ui/GradientPanel.h"
 #include "ui/SchemeColor.h"
@@ -11,7 +10,8 @@
 
 namespace vantorel {
 
-TFTSCheckin::TFTSCheckin(QWidget* parent) : ScaledDialog(parent, QSize(Width, Height)) {
+TFTSCheckin::TFTSCheckin(QWidget* parent, int maxDigits)
+    : ScaledDialog(parent, QSize(Width, Height)), m_maxDigits(maxDigits) {
     setObjectName(QStringLiteral("TFTSCheckin"));
     canvas()->setColors(QColor(232, 241, 255), QColor(176, 205, 253));
     auto* title = new GradientPanel(canvas());
@@ -48,6 +48,13 @@ TFTSCheckin::TFTSCheckin(QWidget* parent) : ScaledDialog(parent, QSize(Width, He
     connect(ok, &QPushButton::clicked, this, &TFTSCheckin::confirm);
 }
 
+std::optional<QString> TFTSCheckin::ask(QWidget* parent, int maxDigits, const QPoint& designPosition) {
+    TFTSCheckin pad(parent, maxDigits);
+    pad.setDesignPosition(designPosition);
+    pad.exec();
+    return pad.answer();
+}
+
 QPushButton* TFTSCheckin::key(const QString& caption) const {
     return canvas()->findChild<QPushButton*>(QStringLiteral("key_") + caption);
 }
@@ -59,7 +66,7 @@ void TFTSCheckin::showEvent(QShowEvent* event) {
 }
 
 void TFTSCheckin::pressDigit(QChar digit) {
-    if (m_entry.size() >= DigitLimit())
+    if (m_entry.size() >= m_maxDigits)
         return;
     if (digit == QLatin1Char('0') && m_entry.isEmpty())
         return;
@@ -71,12 +78,12 @@ void TFTSCheckin::clear() {
 }
 
 void TFTSCheckin::confirm() {
-    DialogAnswer() = m_entry;
+    m_answer = m_entry;
     accept();
 }
 
 void TFTSCheckin::exit() {
-    DialogAnswer() = DialogCancelled;
+    m_answer.reset();
     QDialog::reject();
 }
 

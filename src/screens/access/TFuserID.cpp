@@ -4,7 +4,6 @@
 #include "access/UserLookup.h"
 #include "data/Prompter.h"
 #include "startup/ConnectionHolder.h"
-#include "ui/DialogState.h"
 #include "ui/FullScreenForm.h"
 #include "ui/GradientPanel.h"
 #include "ui/SchemeColor.h"
@@ -62,6 +61,14 @@ TFuserID::TFuserID(QWidget* parent, ProgramState& state, const Clock& clock, Pro
     connect(m_exit, &QPushButton::clicked, this, &TFuserID::exitBilling);
 }
 
+DialogOutcome TFuserID::ask(QWidget* parent, ProgramState& state, const Clock& clock, Prompter& prompter,
+                            bool exitOffered) {
+    TFuserID prompt(parent, state, clock, prompter);
+    prompt.setExitVisible(exitOffered);
+    prompt.exec();
+    return prompt.answer();
+}
+
 void TFuserID::setExitVisible(bool visible) {
     m_exitVisible = visible;
     m_exit->setVisible(visible);
@@ -102,7 +109,7 @@ void TFuserID::toBilling() {
     if (UserIdToBilling(ConnectionHolder(m_state).db(), m_state, m_clock, field) ==
         UserIdPromptResult::Valid) {
         m_id->clear();
-        DialogAnswer() = QStringLiteral("ToBilling");
+        m_answer = DialogOutcome::ToBilling;
         WaitWithMessages(50);
         accept();
         return;
@@ -117,7 +124,7 @@ void TFuserID::exitBilling() {
         return;
     }
     if (UserIdExit(ConnectionHolder(m_state).db(), m_state, m_clock, field) == UserIdPromptResult::Valid) {
-        DialogAnswer() = QStringLiteral("CloseBilling");
+        m_answer = DialogOutcome::CloseBilling;
         accept();
         return;
     }

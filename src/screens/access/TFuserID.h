@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/DialogOutcome.h"
 #include "ui/ScaledDialog.h"
 
 class QLabel;
@@ -12,8 +13,8 @@ class Clock;
 class Prompter;
 struct ProgramState;
 
-// Keyboard billing's user-ID prompt: whoever types a valid ID becomes the current user. Answers in
-// DialogAnswer() "ToBilling" or "CloseBilling".
+// Keyboard billing's user-ID prompt: whoever types a valid ID becomes the current user and either goes on
+// billing or closes it. It cannot be dismissed otherwise.
 class TFuserID : public ScaledDialog {
     Q_OBJECT
 public:
@@ -22,7 +23,12 @@ public:
 
     TFuserID(QWidget* parent, ProgramState& state, const Clock& clock, Prompter& prompter);
 
+    // Asks until a valid ID is typed; "Exit" (closing billing) is offered when exitOffered.
+    static DialogOutcome ask(QWidget* parent, ProgramState& state, const Clock& clock, Prompter& prompter,
+                             bool exitOffered);
+
     void setExitVisible(bool visible);
+    DialogOutcome answer() const { return m_answer; }
     QLineEdit* idField() const { return m_id; }
     QPushButton* toBillingButton() const { return m_toBilling; }
     QPushButton* exitButton() const { return m_exit; }
@@ -50,6 +56,7 @@ private:
     QPushButton* m_toBilling = nullptr;
     QPushButton* m_exit = nullptr;
     bool m_exitVisible = true;
+    DialogOutcome m_answer = DialogOutcome::Cancelled;
 };
 
 } // namespace vantorel

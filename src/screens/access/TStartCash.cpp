@@ -2,7 +2,6 @@
 
 #include "data/AmountText.h"
 #include "data/Prompter.h"
-#include "ui/DialogState.h"
 #include "ui/FullScreenForm.h"
 #include "ui/GradientPanel.h"
 #include "ui/SchemeColor.h"
@@ -14,8 +13,8 @@
 
 namespace vantorel {
 
-TStartCash::TStartCash(QWidget* parent, Prompter& prompter)
-    : ScaledDialog(parent, QSize(Width, Height)), m_prompter(prompter) {
+TStartCash::TStartCash(QWidget* parent, Prompter& prompter, int maxCharacters)
+    : ScaledDialog(parent, QSize(Width, Height)), m_prompter(prompter), m_maxCharacters(maxCharacters) {
     setObjectName(QStringLiteral("TStartCash"));
     canvas()->setColors(QColor(226, 230, 232), QColor(193, 203, 208));
     m_title = new GradientPanel(canvas());
@@ -62,6 +61,17 @@ TStartCash::TStartCash(QWidget* parent, Prompter& prompter)
     connect(m_confirm, &QPushButton::clicked, this, &TStartCash::confirm);
 }
 
+std::optional<QString> TStartCash::ask(QWidget* parent, Prompter& prompter, const AmountPadSetup& setup) {
+    TStartCash pad(parent, prompter, setup.maxCharacters);
+    pad.setDesignPosition(setup.position);
+    pad.setColors(setup.start, setup.end);
+    pad.setTitle(setup.title);
+    pad.setConfirmCaption(setup.confirmCaption);
+    pad.setText(setup.text);
+    pad.exec();
+    return pad.answer();
+}
+
 void TStartCash::setTitle(const QString& title) {
     m_title->setText(title);
 }
@@ -91,7 +101,7 @@ bool TStartCash::accepts(const QString& entry, QChar next) const {
     const qsizetype dot = entry.indexOf(QLatin1Char('.'));
     if (dot >= 0 && (next == QLatin1Char('.') || entry.size() - dot - 1 >= 2))
         return false;
-    return entry.size() < DigitLimit();
+    return entry.size() < m_maxCharacters;
 }
 
 void TStartCash::pressKey(QChar key) {
@@ -107,7 +117,7 @@ void TStartCash::clear() {
 }
 
 void TStartCash::back() {
-    DialogAnswer() = DialogCancelled;
+    m_answer.reset();
     QDialog::reject();
 }
 
@@ -131,7 +141,7 @@ void TStartCash::confirm() {
         m_field->clear();
         return;
     }
-    DialogAnswer() = shown;
+    m_answer = shown;
     accept();
 }
 
@@ -168,7 +178,7 @@ bool TStartCash::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     const qsizetype dot = candidate.indexOf(QLatin1Char('.'));
-    if (candidate.size() > DigitLimit() || (dot >= 0 && candidate.size() - dot - 1 > 2))
+    if (candidate.size() > m_maxCharacters || (dot >= 0 && candidate.size() - dot - 1 > 2))
         return true;
     return false;
 }

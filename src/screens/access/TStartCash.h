@@ -2,6 +2,9 @@
 
 #include "ui/ScaledDialog.h"
 
+#include <QColor>
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -18,8 +21,19 @@ inline QString LeaveQuestion(const QString& amount) {
 }
 } // namespace StartCashText
 
-// The amount pad: digits and one "." with at most two decimals, at most DigitLimit() characters, typed on the
-// pad or the keyboard. Answers in DialogAnswer() the confirmed amount as formatted text, or "XPX" ("Back").
+// What the amount pad shows and where.
+struct AmountPadSetup {
+    QString title;
+    QString text;
+    QString confirmCaption;
+    QColor start;
+    QColor end;
+    QPoint position;
+    int maxCharacters = 7;
+};
+
+// The amount pad: digits and one "." with at most two decimals, at most maxCharacters of them, typed on the
+// pad or the keyboard. Answers the confirmed amount as formatted text, or nothing ("Back").
 class TStartCash : public ScaledDialog {
     Q_OBJECT
 public:
@@ -28,7 +42,9 @@ public:
     // Where the pad is designed to open on the 800 x 600 screen.
     static constexpr QPoint DesignedAt{240, 100};
 
-    TStartCash(QWidget* parent, Prompter& prompter);
+    TStartCash(QWidget* parent, Prompter& prompter, int maxCharacters);
+
+    static std::optional<QString> ask(QWidget* parent, Prompter& prompter, const AmountPadSetup& setup);
 
     void setTitle(const QString& title);
     void setText(const QString& text);
@@ -37,6 +53,7 @@ public:
 
     QLineEdit* field() const { return m_field; }
     QPushButton* key(const QString& caption) const;
+    const std::optional<QString>& answer() const { return m_answer; }
 
     void pressKey(QChar key);
     void clear();
@@ -52,6 +69,8 @@ private:
     bool accepts(const QString& entry, QChar next) const;
 
     Prompter& m_prompter;
+    int m_maxCharacters;
+    std::optional<QString> m_answer;
     GradientPanel* m_title = nullptr;
     QLabel* m_text = nullptr;
     QLineEdit* m_field = nullptr;

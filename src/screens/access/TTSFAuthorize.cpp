@@ -1,11 +1,7 @@
 #include "screens/access/TTSFAuthorize.h"
 
-#include "access/BillApproval.h"
-#include "startup/ConnectionHolder.h"
-#include "ui/DialogState.h"
 #include "ui/FullScreenForm.h"
 #include "ui/GradientPanel.h"
-#include "ui/WindowHelpers.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,20 +25,21 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, const Q
 
 TTSFAuthorize::TTSFAuthorize(QWidget* parent, const ProgramState& state, const Clock& clock,
                              Prompter& prompter)
-    : ScaledDialog(parent, QSize(Width, Height)), m_state(state), m_clock(clock), m_prompter(prompter) {
+    : AuthorizeDialog(parent, QSize(Width, Height), ApprovalDialog::Touch, state, clock, prompter) {
     setObjectName(QStringLiteral("TTSFAuthorize"));
     canvas()->setColors(QColor(255, 255, 190), QColor(255, 236, 130));
-    m_header = label(canvas(), QStringLiteral("header"), BillApprovalText::Title,
-                     QRect(10, 6, Width - 20, 30), 20, true);
-    m_header->setAlignment(Qt::AlignCenter);
+    auto* header = label(canvas(), QStringLiteral("header"), BillApprovalText::Title,
+                         QRect(10, 6, Width - 20, 30), 20, true);
+    header->setAlignment(Qt::AlignCenter);
     m_question = label(canvas(), QStringLiteral("question"),
                        QStringLiteral("Superior,  please key in your Authorization ID"),
                        QRect(10, 38, Width - 20, 22), 14, false);
     m_question->setAlignment(Qt::AlignCenter);
     m_actionLabel = label(canvas(), QStringLiteral("actionLabel"), QStringLiteral("Action:"),
                           QRect(14, 64, 80, 22), 14, true);
-    m_comments =
+    auto* comments =
         label(canvas(), QStringLiteral("Comments"), QString(), QRect(96, 64, Width - 110, 22), 14, false);
+    setLabels(header, comments);
     m_accountLabel = label(canvas(), QStringLiteral("accountLabel"), QStringLiteral("Account:"),
                            QRect(14, 88, 80, 22), 14, true);
     m_account =
@@ -86,16 +83,13 @@ TTSFAuthorize::TTSFAuthorize(QWidget* parent, const ProgramState& state, const C
 void TTSFAuthorize::setAccount(const QString& account) {
     m_account->setText(account);
 }
-void TTSFAuthorize::setComments(const QString& action) {
-    m_comments->setText(action);
-}
 
 QPushButton* TTSFAuthorize::key(const QString& caption) const {
     return canvas()->findChild<QPushButton*>(QStringLiteral("key_") + caption);
 }
 
 void TTSFAuthorize::pressDigit(QChar digit) {
-    if (m_done || m_entry.size() >= MaxDigits || (digit == QLatin1Char('0') && m_entry.isEmpty()))
+    if (decided() || m_entry.size() >= MaxDigits || (digit == QLatin1Char('0') && m_entry.isEmpty()))
         return;
     m_entry += digit;
     m_display->setText(m_entry);
@@ -106,39 +100,13 @@ void TTSFAuthorize::clear() {
     m_display->clear();
 }
 
-void TTSFAuthorize::confirm(Prompter::Approval wanted) {
-    if (m_done)
-        return;
-    m_done = true;
+QString TTSFAuthorize::subject() const {
+    return m_account->text();
+}
+
+void TTSFAuthorize::beforeVerdict() {
     for (QLabel* l : {m_question, m_actionLabel, m_accountLabel})
         l->hide();
-    const ApprovalOutcome out =
-        CheckBillApproval(ConnectionHolder(m_state).db(), m_state, m_clock, m_prompter, ApprovalDialog::Touch,
-                          m_entry, wanted, m_account->text(), m_comments->text());
-    QPalette p = m_header->palette();
-    if (out.kind == ApprovalOutcome::Kind::Incorrect) {
-        m_header->setText(BillApprovalText::Incorrect);
-        p.setColor(QPalette::WindowText, Qt::red);
-    } else if (out.kind == ApprovalOutcome::Kind::Approved) {
-        m_header->setText(BillApprovalText::Authorized);
-        p.setColor(QPalette::WindowText, QColor(0, 128, 128));
-    }
-    m_header->setPalette(p);
-    DialogAnswer() = QString::number(int(out.answer));
-    WaitWithMessages(800);
-    accept();
-}
-
-void TTSFAuthorize::cancel() {
-    if (m_done)
-        return;
-    m_done = true;
-    DialogAnswer() = QStringLiteral("0");
-    QDialog::reject();
-}
-
-void TTSFAuthorize::reject() {
-    cancel();
 }
 
 void TTSFAuthorize::keyPressEvent(QKeyEvent* event) {
@@ -160,16 +128,10 @@ void TTSFAuthorize::keyPressEvent(QKeyEvent* event) {
 
 Prompter::Approval TTSFAuthorize::ask(QWidget* parent, const ProgramState& state, const Clock& clock,
                                       Prompter& prompter, const QString& account, const QString& action) {
-    DialogAnswer().clear();
     TTSFAuthorize dialog(parent, state, clock, prompter);
     dialog.setAccount(account);
     dialog.setComments(action);
-    dialog.exec();
-    const QString answer = DialogAnswer();
-    DialogAnswer().clear();
-    if (answer == QLatin1String("2"))
-        return Prompter::Approval::AllItems;
-    return answer == QLatin1String("1") ? Prompter::Approval::OneItem : Prompter::Approval::Refused;
+    return dialog.run();
 }
 
 } // namespace vantorel

@@ -16,13 +16,14 @@ constexpr int ButtonWidth = 84;
 constexpr int ButtonHeight = 30;
 
 QPushButton* sideButton(QWidget* parent, const QString& text, const QString& name, int column, int row,
-                        const QString& functionKey = QString()) {
+                        bool functionKey = false) {
     const int x = column == 0 ? 622 : 708;
     const int y = 4 + row * 32;
     QPushButton* b = MakeButton(parent, text, name, QRect(x, y, ButtonWidth, ButtonHeight), 11);
     b->setFocusPolicy(Qt::NoFocus);
-    if (!functionKey.isEmpty())
-        MakeLabel(parent, functionKey, QRect(column == 0 ? 607 : 693, y + 8, 16, 14), 10, true,
+    // A function key's caption and key label come from the screen's key table.
+    if (functionKey)
+        MakeLabel(parent, QString(), QRect(column == 0 ? 607 : 693, y + 8, 16, 14), 10, true,
                   name + QStringLiteral("Key"));
     return b;
 }
@@ -56,16 +57,11 @@ BillLinesRegion::BillLinesRegion(QWidget* parent) : QWidget(parent) {
                             QRect(180, 168, 120, 26), 12);
     showLineButtons(false);
 
-    m_billComment = sideButton(this, QStringLiteral("Bill comment"), QStringLiteral("BillCommentBut"), 0, 0,
-                               QStringLiteral("F6"));
-    m_cashDrawer = sideButton(this, QStringLiteral("Cash drawer"), QStringLiteral("CashDrawerBut"), 0, 1,
-                              QStringLiteral("F7"));
-    m_salesToday = sideButton(this, QStringLiteral("Sales today"), QStringLiteral("SalesTodayBut"), 0, 2,
-                              QStringLiteral("F5"));
-    m_calculator = sideButton(this, QStringLiteral("Calculator"), QStringLiteral("CalculatorBut"), 0, 3,
-                              QStringLiteral("F8"));
-    m_orderSlip = sideButton(this, QStringLiteral("Order Slip"), QStringLiteral("OrderSlipBut"), 0, 4,
-                             QStringLiteral("F9"));
+    m_billComment = sideButton(this, QString(), QStringLiteral("BillCommentBut"), 0, 0, true);
+    m_cashDrawer = sideButton(this, QString(), QStringLiteral("CashDrawerBut"), 0, 1, true);
+    m_salesToday = sideButton(this, QString(), QStringLiteral("SalesTodayBut"), 0, 2, true);
+    m_calculator = sideButton(this, QString(), QStringLiteral("CalculatorBut"), 0, 3, true);
+    m_orderSlip = sideButton(this, QString(), QStringLiteral("OrderSlipBut"), 0, 4, true);
     m_orderSlipKey = findChild<QLabel*>(QStringLiteral("OrderSlipButKey"));
     m_closeAccount =
         sideButton(this, QStringLiteral("Close Account"), QStringLiteral("CloseAccountBut"), 1, 0);

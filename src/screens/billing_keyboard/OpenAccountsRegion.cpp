@@ -14,14 +14,17 @@ namespace vantorel {
 
 namespace {
 
-QPushButton* regionButton(QWidget* parent, const QString& text, const QString& name, const QRect& at,
-                          const QString& functionKey = QString()) {
+QPushButton* regionButton(QWidget* parent, const QString& text, const QString& name, const QRect& at) {
     QPushButton* b = MakeButton(parent, text, name, at, 12);
     b->setFocusPolicy(Qt::NoFocus);
-    if (!functionKey.isEmpty())
-        MakeLabel(parent, functionKey, QRect(at.x() - 24, at.y() + 8, 22, 14), 10, true,
-                  name + QStringLiteral("Key"));
     return b;
+}
+
+// A function key's button and the label of its key beside it; the screen's key table gives both texts.
+QPushButton* functionKeyButton(QWidget* parent, const QString& name, const QRect& at) {
+    MakeLabel(parent, QString(), QRect(at.x() - 24, at.y() + 8, 22, 14), 10, true,
+              name + QStringLiteral("Key"));
+    return regionButton(parent, QString(), name, at);
 }
 
 } // namespace
@@ -36,16 +39,11 @@ OpenAccountsRegion::OpenAccountsRegion(QWidget* parent) : QWidget(parent) {
     for (int i = 0; i < 4; ++i)
         m_list->setColumnWidth(i, widths[i]);
 
-    m_table = regionButton(this, QStringLiteral("Table"), QStringLiteral("TableBut"), QRect(490, 24, 96, 28),
-                           QStringLiteral("F1"));
-    m_newAccount = regionButton(this, QStringLiteral("New Account"), QStringLiteral("NewAccountBut"),
-                                QRect(490, 56, 96, 28), QStringLiteral("F2"));
-    m_vip = regionButton(this, QStringLiteral("VIP Account"), QStringLiteral("VipAccountBut"),
-                         QRect(490, 88, 96, 28), QStringLiteral("F3"));
-    m_settle = regionButton(this, QStringLiteral("Settle Account"), QStringLiteral("SettleBut"),
-                            QRect(616, 24, 96, 28), QStringLiteral("F4"));
-    m_close = regionButton(this, QStringLiteral("Close"), QStringLiteral("CloseBut"), QRect(616, 56, 96, 28),
-                           QStringLiteral("F10"));
+    m_table = functionKeyButton(this, QStringLiteral("TableBut"), QRect(490, 24, 96, 28));
+    m_newAccount = functionKeyButton(this, QStringLiteral("NewAccountBut"), QRect(490, 56, 96, 28));
+    m_vip = functionKeyButton(this, QStringLiteral("VipAccountBut"), QRect(490, 88, 96, 28));
+    m_settle = functionKeyButton(this, QStringLiteral("SettleBut"), QRect(616, 24, 96, 28));
+    m_close = functionKeyButton(this, QStringLiteral("CloseBut"), QRect(616, 56, 96, 28));
     m_changeTable =
         regionButton(this, QStringLiteral("T"), QStringLiteral("ChangeTableBut"), QRect(616, 88, 30, 28));
     m_changeAlias =

@@ -32,14 +32,15 @@
 #include "screens/billing_keyboard/TableBox.h"
 #include "screens/billing_keyboard/UserPhoto.h"
 #include "screens/billing_keyboard/VipAccountPanel.h"
-#include "ui/DialogState.h"
 #include "ui/RunGuarded.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace vantorel {
 
@@ -108,20 +109,17 @@ void TF02::wireControls() {
         if (!number.isEmpty() && number != m_bill)
             selectBill(number);
     });
-    connect(m_top->tableButton(), &QPushButton::clicked, this, [this] { functionKey(Qt::Key_F1); });
-    connect(m_top->newAccountButton(), &QPushButton::clicked, this, [this] { functionKey(Qt::Key_F2); });
-    connect(m_top->vipButton(), &QPushButton::clicked, this, [this] { functionKey(Qt::Key_F3); });
-    connect(m_top->settleButton(), &QPushButton::clicked, this, &TF02::settleAccount);
-    connect(m_top->closeButton(), &QPushButton::clicked, this, [this] { functionKey(Qt::Key_F10); });
+    for (const FunctionKey& f : functionKeys()) {
+        auto* button = canvas()->findChild<QPushButton*>(f.button);
+        button->setText(f.caption);
+        if (auto* label = canvas()->findChild<QLabel*>(f.button + QStringLiteral("Key")))
+            label->setText(functionKeyName(f.key));
+        connect(button, &QPushButton::clicked, this, [this, key = f.key] { functionKey(key); });
+    }
     connect(m_top->changeTableButton(), &QPushButton::clicked, this, &TF02::changeTable);
     connect(m_top->changeAliasButton(), &QPushButton::clicked, this, &TF02::changeAlias);
     connect(m_top->changePaxButton(), &QPushButton::clicked, this, &TF02::changePax);
 
-    connect(m_lines->salesToday(), &QPushButton::clicked, this, [this] { functionKey(Qt::Key_F5); });
-    connect(m_lines->billComment(), &QPushButton::clicked, this, [this] { functionKey(Qt::Key_F6); });
-    connect(m_lines->cashDrawer(), &QPushButton::clicked, this, [this] { functionKey(Qt::Key_F7); });
-    connect(m_lines->calculator(), &QPushButton::clicked, this, [this] { functionKey(Qt::Key_F8); });
-    connect(m_lines->orderSlip(), &QPushButton::clicked, this, [this] { functionKey(Qt::Key_F9); });
     connect(m_lines->closeAccount(), &QPushButton::clicked, this, &TF02::closeAccount);
     connect(m_lines->totalAccount(), &QPushButton::clicked, this, &TF02::toggleWholeAccount);
     connect(m_lines->printVipBill(), &QPushButton::clicked, this, &TF02::printVipBill);
@@ -220,13 +218,7 @@ void TF02::formActivate() {
 }
 
 void TF02::askUserId(bool exitOffered) {
-    TFuserID prompt(this, m_state, m_clock, m_prompter);
-    prompt.setExitVisible(exitOffered);
-    DialogAnswer().clear();
-    prompt.exec();
-    const QString answer = DialogAnswer();
-    DialogAnswer().clear();
-    if (answer == QLatin1String("CloseBilling"))
+    if (TFuserID::ask(this, m_state, m_clock, m_prompter, exitOffered) == DialogOutcome::CloseBilling)
         done(0);
 }
 
@@ -451,55 +443,48 @@ bool TF02::globalKey(QObject* watched, QKeyEvent* key) {
     return false;
 }
 
+const std::vector<TF02::FunctionKey>& TF02::functionKeys() {
+    // A blocked customer account can still be settled and the screen closed.
+    static const std::vector<FunctionKey> keys{
+        {Qt::Key_F1, QStringLiteral("Table"), QStringLiteral("TableBut"), false, true,
+         [](TF02& s) { s.openTableBox(); }},
+        {Qt::Key_F2, QStringLiteral("New Account"), QStringLiteral("NewAccountBut"), false, false,
+         [](TF02& s) { s.newAccount(); }},
+        {Qt::Key_F3, QStringLiteral("VIP Account"), QStringLiteral("VipAccountBut"), false, false,
+         [](TF02& s) { s.vipAccount(); }},
+        {Qt::Key_F4, QStringLiteral("Settle Account"), QStringLiteral("SettleBut"), true, true,
+         [](TF02& s) { s.settleAccount(); }},
+        {Qt::Key_F5, QStringLiteral("Sales today"), QStringLiteral("SalesTodayBut"), false, false,
+         [](TF02& s) { s.notAvailable(QStringLiteral("Today's sales summary")); }},
+        {Qt::Key_F6, QStringLiteral("Bill comment"), QStringLiteral("BillCommentBut"), true, false,
+         [](TF02& s) { s.notAvailable(QStringLiteral("The bill comment")); }},
+        {Qt::Key_F7, QStringLiteral("Cash drawer"), QStringLiteral("CashDrawerBut"), false, false,
+         [](TF02& s) { s.cashDrawer(); }},
+        {Qt::Key_F8, QStringLiteral("Calculator"), QStringLiteral("CalculatorBut"), false, false,
+         [](TF02& s) { s.notAvailable(QStringLiteral("The calculator")); }},
+        {Qt::Key_F9, QStringLiteral("Order Slip"), QStringLiteral("OrderSlipBut"), true, false,
+         [](TF02& s) { s.orderSlip(); }},
+        {Qt::Key_F10, QStringLiteral("Close"), QStringLiteral("CloseBut"), false, true,
+         [](TF02& s) { s.closeScreen(); }},
+    };
+    return keys;
+}
+
 void TF02::functionKey(int key) {
     if (anyPanelOpen())
         return;
-    const bool blocked = m_entry->accountBlocked();
-    const bool needsBill = key == Qt::Key_F4 || key == Qt::Key_F6 || key == Qt::Key_F9;
-    if (needsBill && m_bill.isEmpty()) {
-        m_prompter.beep(0);
-        return;
-    }
-    // A blocked customer account can still be settled and the screen closed.
-    if (blocked && key != Qt::Key_F1 && key != Qt::Key_F4 && key != Qt::Key_F10) {
-        m_prompter.beep(0);
-        return;
-    }
-    switch (key) {
-    case Qt::Key_F1:
-        openTableBox();
-        break;
-    case Qt::Key_F2:
-        newAccount();
-        break;
-    case Qt::Key_F3:
-        vipAccount();
-        break;
-    case Qt::Key_F4:
-        settleAccount();
-        break;
-    case Qt::Key_F5:
-        notAvailable(QStringLiteral("Today's sales summary"));
-        break;
-    case Qt::Key_F6:
-        notAvailable(QStringLiteral("The bill comment"));
-        break;
-    case Qt::Key_F7:
-        cashDrawer();
-        break;
-    case Qt::Key_F8:
-        notAvailable(QStringLiteral("The calculator"));
-        break;
-    case Qt::Key_F9:
-        orderSlip();
-        break;
-    case Qt::Key_F10:
-        closeScreen();
-        break;
-    default:
+    const auto& keys = functionKeys();
+    const auto row =
+        std::find_if(keys.begin(), keys.end(), [key](const FunctionKey& f) { return f.key == key; });
+    if (row == keys.end()) {
         notAvailable(functionKeyName(key));
-        break;
+        return;
     }
+    if ((row->needsBill && m_bill.isEmpty()) || (!row->onBlockedAccount && m_entry->accountBlocked())) {
+        m_prompter.beep(0);
+        return;
+    }
+    row->run(*this);
 }
 
 // --- Table box, new bills --------------------------------------------------------------------------------

@@ -6,6 +6,8 @@
 #include "ui/FullScreenForm.h"
 #include "ui/InputGate.h"
 
+#include <vector>
+
 class QKeyEvent;
 
 namespace vantorel {
@@ -61,6 +63,18 @@ private:
     void setRegionsEnabled(bool enabled);
     void backToEntry();
     bool anyPanelOpen() const;
+
+    // One row per function key: its caption, the button it stands on, its guards and what it does. The
+    // table drives the buttons, the guards and the dispatch, so a new key is one row.
+    struct FunctionKey {
+        int key;
+        QString caption;
+        QString button;        // the button's object name; its key label is named button + "Key"
+        bool needsBill;        // beeps while no bill is selected
+        bool onBlockedAccount; // works on a blocked customer account
+        void (*run)(TF02& screen);
+    };
+    static const std::vector<FunctionKey>& functionKeys();
 
     bool globalKey(QObject* watched, QKeyEvent* key);
     void functionKey(int key);

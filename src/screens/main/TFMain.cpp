@@ -8,7 +8,6 @@
 #include "screens/access/TStartCash.h"
 #include "startup/DesktopShortcut.h"
 #include "startup/StartupCash.h"
-#include "ui/DialogState.h"
 #include "ui/GradientPanel.h"
 #include "ui/Marquee.h"
 #include "ui/PopupPanel.h"
@@ -332,16 +331,11 @@ void TFMain::touchCheckInClick() {
     m_state.savedDefaultPrinter = DefaultPrinterName();
     m_welcome->hide();
     m_mainPan->hide();
-    DigitLimit() = 4;
-    DialogAnswer().clear();
-    TFTSCheckin pad(this);
-    pad.setDesignPosition(QPoint((DesignWidth - TFTSCheckin::Width) / 2, MainPanTop));
-    pad.exec();
-    const QString reply = DialogAnswer();
-    DialogAnswer().clear();
-    const MainSession::CheckIn result = m_session->checkInByTouch(reply);
+    const std::optional<QString> id =
+        TFTSCheckin::ask(this, 4, QPoint((DesignWidth - TFTSCheckin::Width) / 2, MainPanTop));
+    const MainSession::CheckIn result = m_session->checkInByTouch(id);
     if (result == MainSession::CheckIn::EndProgram) {
-        endProgram(reply == DialogCancelled ? 0 : 1);
+        endProgram(id ? 1 : 0);
         return;
     }
     afterCheckIn(result);
@@ -372,7 +366,6 @@ void TFMain::enterBillingOnly() {
     m_namePan->hide();
     useReceiptPrinter();
     m_connection.close();
-    DialogAnswer().clear();
     if (m_openers.billing)
         m_openers.billing(*this);
     if (m_ended)
@@ -462,7 +455,6 @@ void TFMain::billingClick() {
     }
     const bool summary = m_session->billingShowsSalesSummary();
     m_connection.close();
-    DialogAnswer().clear();
     if (summary) {
         if (m_openers.salesSummary)
             m_openers.salesSummary(*this);
@@ -503,25 +495,17 @@ void TFMain::cashInputClick() {
     const bool lastDayShown = !m_lastDayOfMonth->isParked();
     if (lastDayShown)
         m_lastDayOfMonth->park();
-    DigitLimit() = 7;
-    DialogAnswer().clear();
-    QString reply;
-    {
-        TStartCash pad(this, m_prompter);
-        pad.setDesignPosition(TStartCash::DesignedAt + QPoint(0, 20));
-        if (m_state.settings.touchMode)
-            pad.setColors(QColor(232, 241, 255), QColor(194, 217, 254));
-        else
-            pad.setColors(QColor(226, 230, 232), QColor(193, 203, 208));
-        pad.setTitle(StartupCashText::Title);
-        pad.setConfirmCaption(StartupCashText::Confirm);
-        pad.setText(StartupCashText::Prompt);
-        m_connection.close();
-        pad.exec();
-        reply = DialogAnswer();
-        DialogAnswer().clear();
-    }
-    if (const auto amount = m_session->enterStartupCash(reply)) {
+    AmountPadSetup setup;
+    setup.title = StartupCashText::Title;
+    setup.text = StartupCashText::Prompt;
+    setup.confirmCaption = StartupCashText::Confirm;
+    setup.start = m_state.settings.touchMode ? QColor(232, 241, 255) : QColor(226, 230, 232);
+    setup.end = m_state.settings.touchMode ? QColor(194, 217, 254) : QColor(193, 203, 208);
+    setup.position = TStartCash::DesignedAt + QPoint(0, 20);
+    setup.maxCharacters = 7;
+    m_connection.close();
+    const std::optional<QString> reply = TStartCash::ask(this, m_prompter, setup);
+    if (const auto amount = reply ? m_session->enterStartupCash(*reply) : std::nullopt) {
         m_cashText = StartupCashText::Label(*amount);
         m_label20->setText(m_cashText);
         setTextColor(m_label20, Qt::black);

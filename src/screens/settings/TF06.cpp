@@ -1,20 +1,14 @@
 #include "screens/settings/TF06.h"
 
-#include "billing/BillingMessages.h"
 #include "billing/TaxScreenActions.h"
 #include "billing/TaxSettings.h"
-#include "data/LanWarning.h"
-#include "data/ProgramState.h"
-#include "data/Prompter.h"
 #include "screens/settings/PercentField.h"
 #include "screens/settings/SettingsControls.h"
 #include "ui/RunGuarded.h"
 
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 
 namespace vantorel {
 
@@ -25,16 +19,10 @@ constexpr int ChargeLength = 3;
 constexpr int FirstRowTop = 100;
 constexpr int RowHeight = 46;
 
-bool isEnter(const QKeyEvent* k) {
-    return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-}
-
 } // namespace
 
 TF06::TF06(Database& db, ProgramState& state, Prompter& prompter, const Clock& clock, QWidget* parent)
-    : FullScreenForm(clock, parent), m_db(db), m_state(state), m_prompter(prompter), m_clock(clock) {
-    setWindowTitle(Caption);
-    setTitle(Caption);
+    : SettingsScreen(Caption, db, state, prompter, clock, parent) {
     buildControls();
     RunGuarded(m_prompter, [this] { loadValues(); });
 }
@@ -71,25 +59,10 @@ void TF06::buildControls() {
         MakeCheckBox(QStringLiteral("In Billing, Vantorel requires input of the credit card number"),
                      QStringLiteral("CardNumberBox"), c, QRect(150, below + 50, 560, 32), 16);
 
-    m_saveBut = MakeButton(QStringLiteral("Save"), QStringLiteral("SaveBut"), c, QRect(592, 520, 84, 40));
-    m_doneBut = MakeButton(QStringLiteral("Done"), QStringLiteral("DoneBut"), c, QRect(684, 520, 84, 40));
-    connect(m_saveBut, &QPushButton::clicked, this, &TF06::saveButClick);
-    connect(m_doneBut, &QPushButton::clicked, this, [this] { done(0); });
-    m_saveBut->installEventFilter(this);
-    m_doneBut->installEventFilter(this);
+    addSaveAndDone();
 }
 
-void TF06::showEvent(QShowEvent* event) {
-    FullScreenForm::showEvent(event);
-    if (m_activated)
-        return;
-    m_activated = true;
-    // After the screen is on view, so that a warning appears over it.
-    QTimer::singleShot(0, this, [this] { formActivate(); });
-}
-
-void TF06::formActivate() {
-    WarnIfLan(m_state, m_prompter);
+void TF06::focusFirst() {
     m_companies.front().box->setFocus();
 }
 
@@ -110,14 +83,9 @@ std::optional<CardSettings> TF06::typedSettings() {
     CardSettings settings;
     settings.companies = DefaultCardCompanies();
     for (size_t i = 0; i < m_companies.size(); ++i) {
-        const auto charge = ParsePercentField(m_companies[i].charge->text());
-        if (!charge) {
-            const auto message = BillingMessage::InvalidInput();
-            m_prompter.showMessage(message.text, message.caption, Prompter::Icon::Error);
-            m_companies[i].charge->setFocus();
-            m_companies[i].charge->selectAll();
+        const auto charge = typedPercent(m_companies[i].charge);
+        if (!charge)
             return std::nullopt;
-        }
         settings.companies[i].used = m_companies[i].box->isChecked();
         settings.companies[i].percent = *charge;
     }
@@ -135,18 +103,6 @@ void TF06::saveButClick() {
         showSettings(saved);
         m_doneBut->setFocus();
     }
-}
-
-bool TF06::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress)
-        return FullScreenForm::eventFilter(watched, event);
-    // Enter presses the focused button, as on the counter's keyboard.
-    auto* button = qobject_cast<QPushButton*>(watched);
-    if (button && isEnter(static_cast<QKeyEvent*>(event))) {
-        button->click();
-        return true;
-    }
-    return false;
 }
 
 } // namespace vantorel

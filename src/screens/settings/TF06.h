@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/FullScreenForm.h"
+#include "screens/settings/SettingsScreen.h"
 
 #include <optional>
 #include <vector>
@@ -18,15 +18,15 @@ struct ProgramState;
 
 // The credit-card screen: which card companies are accepted and their charge, no cards at all, and
 // whether billing asks for the card number.
-class TF06 : public FullScreenForm {
+class TF06 : public SettingsScreen {
     Q_OBJECT
 public:
     TF06(Database& db, ProgramState& state, Prompter& prompter, const Clock& clock,
          QWidget* parent = nullptr);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void saveButClick() override;
+    void focusFirst() override;
 
 private:
     struct CompanyControls {
@@ -35,25 +35,15 @@ private:
     };
 
     void buildControls();
-    void formActivate();
     void loadValues();
     void showSettings(const CardSettings& settings);
     // The settings on the screen; a charge that is not a percentage is refused with the message and
     // focused, and nothing is returned.
     std::optional<CardSettings> typedSettings();
-    void saveButClick();
-
-    Database& m_db;
-    ProgramState& m_state;
-    Prompter& m_prompter;
-    const Clock& m_clock;
-    bool m_activated = false;
 
     std::vector<CompanyControls> m_companies; // in the order of DefaultCardCompanies()
     QCheckBox* m_noCardsBox = nullptr;
     QCheckBox* m_cardNumberBox = nullptr;
-    QPushButton* m_saveBut = nullptr;
-    QPushButton* m_doneBut = nullptr;
 };
 
 } // namespace vantorel

@@ -1,12 +1,9 @@
 #include "screens/settings/TF07.h"
 
-#include "billing/BillingMessages.h"
 #include "billing/TaxScreenActions.h"
 #include "billing/TaxSettings.h"
 #include "data/Clock.h"
-#include "data/LanWarning.h"
 #include "data/ProgramState.h"
-#include "data/Prompter.h"
 #include "print/ReportDataset.h"
 #include "screens/preview/PreviewWindow.h"
 #include "screens/settings/PercentField.h"
@@ -17,11 +14,9 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 namespace vantorel {
 
@@ -36,16 +31,10 @@ constexpr int TaxLength = 3;
 constexpr int ServiceChargeLength = 4;
 constexpr int LicenceLength = 40;
 
-bool isEnter(const QKeyEvent* k) {
-    return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-}
-
 } // namespace
 
 TF07::TF07(Database& db, ProgramState& state, Prompter& prompter, const Clock& clock, QWidget* parent)
-    : FullScreenForm(clock, parent), m_db(db), m_state(state), m_prompter(prompter), m_clock(clock) {
-    setWindowTitle(Caption);
-    setTitle(Caption);
+    : SettingsScreen(Caption, db, state, prompter, clock, parent) {
     buildControls();
     RunGuarded(m_prompter, [this] { loadValues(); });
 }
@@ -86,32 +75,18 @@ void TF07::buildControls() {
 
     m_priceListBut = MakeButton(QStringLiteral("View/Print Price List"), QStringLiteral("PriceListBut"), c,
                                 QRect(32, 520, 200, 40));
-    m_saveBut = MakeButton(QStringLiteral("Save"), QStringLiteral("SaveBut"), c, QRect(592, 520, 84, 40));
-    m_doneBut = MakeButton(QStringLiteral("Done"), QStringLiteral("DoneBut"), c, QRect(684, 520, 84, 40));
+    addSaveAndDone();
     connect(m_priceListBut, &QPushButton::clicked, this, &TF07::priceListButClick);
-    connect(m_saveBut, &QPushButton::clicked, this, &TF07::saveButClick);
-    connect(m_doneBut, &QPushButton::clicked, this, [this] { done(0); });
 
     connect(m_salesTaxEdit, &PercentField::entered, this, [this] { m_govTaxEdit->setFocus(); });
     connect(m_govTaxEdit, &PercentField::entered, this, [this] { m_serviceChargeEdit->setFocus(); });
     connect(m_serviceChargeEdit, &PercentField::entered, this, [this] { m_licenceEdit->setFocus(); });
-    for (QWidget* w : {static_cast<QWidget*>(m_licenceEdit), static_cast<QWidget*>(m_priceListBut),
-                       static_cast<QWidget*>(m_saveBut), static_cast<QWidget*>(m_doneBut)})
-        w->installEventFilter(this);
+    setLastField(m_licenceEdit);
+    pressedByEnter(m_priceListBut);
     showPriceListButton();
 }
 
-void TF07::showEvent(QShowEvent* event) {
-    FullScreenForm::showEvent(event);
-    if (m_activated)
-        return;
-    m_activated = true;
-    // After the screen is on view, so that a warning appears over it.
-    QTimer::singleShot(0, this, [this] { formActivate(); });
-}
-
-void TF07::formActivate() {
-    WarnIfLan(m_state, m_prompter);
+void TF07::focusFirst() {
     m_salesTaxEdit->setFocus();
 }
 
@@ -139,14 +114,9 @@ std::optional<TaxSettings> TF07::typedValues() {
                                                        {m_govTaxEdit, &taxes.govTax},
                                                        {m_serviceChargeEdit, &taxes.serviceCharge}};
     for (const auto& [edit, value] : fields) {
-        const auto parsed = ParsePercentField(edit->text());
-        if (!parsed) {
-            const auto message = BillingMessage::InvalidInput();
-            m_prompter.showMessage(message.text, message.caption, Prompter::Icon::Error);
-            edit->setFocus();
-            edit->selectAll();
+        const auto parsed = typedPercent(edit);
+        if (!parsed)
             return std::nullopt;
-        }
         *value = *parsed;
     }
     taxes.taxOnBill = m_taxOnBillBox->isChecked();
@@ -181,24 +151,6 @@ void TF07::priceListButClick() {
     const ReportDataset data =
         ReportDataset::fromRows(rows, {QStringLiteral("Report"), QStringLiteral("Taxes")});
     PreviewReport(m_state.dataFolder, PriceListTemplate, data, m_clock.now(), m_prompter, this);
-}
-
-bool TF07::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress)
-        return FullScreenForm::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (!isEnter(key))
-        return false;
-    // Enter presses the focused button, as on the counter's keyboard.
-    if (auto* button = qobject_cast<QPushButton*>(watched)) {
-        button->click();
-        return true;
-    }
-    if (watched == m_licenceEdit) {
-        m_saveBut->setFocus();
-        return true;
-    }
-    return false;
 }
 
 } // namespace vantorel

@@ -1,9 +1,6 @@
 #include "screens/settings/TF16.h"
 
 #include "billing/TaxSettings.h"
-#include "data/LanWarning.h"
-#include "data/ProgramState.h"
-#include "data/Prompter.h"
 #include "screens/settings/SettingsControls.h"
 #include "ui/GradientPanel.h"
 #include "ui/RunGuarded.h"
@@ -11,12 +8,10 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 namespace vantorel {
 
@@ -49,16 +44,10 @@ const Choice Choices[] = {
 
 constexpr int LastLineLength = 255;
 
-bool isEnter(const QKeyEvent* k) {
-    return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-}
-
 } // namespace
 
 TF16::TF16(Database& db, ProgramState& state, Prompter& prompter, const Clock& clock, QWidget* parent)
-    : FullScreenForm(clock, parent), m_db(db), m_state(state), m_prompter(prompter) {
-    setWindowTitle(Header);
-    setTitle(Header);
+    : SettingsScreen(Header, db, state, prompter, clock, parent) {
     buildControls();
     RunGuarded(m_prompter, [this] { loadValues(); });
 }
@@ -97,26 +86,11 @@ void TF16::buildControls() {
             m_lastLineEdit->setFocus();
     });
 
-    m_saveBut = MakeButton(QStringLiteral("Save"), QStringLiteral("SaveBut"), c, QRect(592, 520, 84, 40));
-    m_doneBut = MakeButton(QStringLiteral("Done"), QStringLiteral("DoneBut"), c, QRect(684, 520, 84, 40));
-    connect(m_saveBut, &QPushButton::clicked, this, &TF16::saveButClick);
-    connect(m_doneBut, &QPushButton::clicked, this, [this] { done(0); });
-    for (QWidget* w : {static_cast<QWidget*>(m_lastLineEdit), static_cast<QWidget*>(m_saveBut),
-                       static_cast<QWidget*>(m_doneBut)})
-        w->installEventFilter(this);
+    addSaveAndDone();
+    setLastField(m_lastLineEdit);
 }
 
-void TF16::showEvent(QShowEvent* event) {
-    FullScreenForm::showEvent(event);
-    if (m_activated)
-        return;
-    m_activated = true;
-    // After the screen is on view, so that a warning appears over it.
-    QTimer::singleShot(0, this, [this] { formActivate(); });
-}
-
-void TF16::formActivate() {
-    WarnIfLan(m_state, m_prompter);
+void TF16::focusFirst() {
     if (QAbstractButton* chosen = m_roundingGroup->checkedButton())
         chosen->setFocus();
 }
@@ -136,24 +110,6 @@ void TF16::saveButClick() {
     settings.lastLine = m_lastLineEdit->text();
     if (RunGuarded(m_prompter, [&] { SaveRoundingSettings(m_db, settings); }))
         m_doneBut->setFocus();
-}
-
-bool TF16::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress)
-        return FullScreenForm::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (!isEnter(key))
-        return false;
-    // Enter presses the focused button, as on the counter's keyboard.
-    if (auto* button = qobject_cast<QPushButton*>(watched)) {
-        button->click();
-        return true;
-    }
-    if (watched == m_lastLineEdit) {
-        m_saveBut->setFocus();
-        return true;
-    }
-    return false;
 }
 
 } // namespace vantorel

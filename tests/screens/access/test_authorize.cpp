@@ -8,7 +8,6 @@
 #include "support/ModalDriver.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDataFolder.h"
-#include "ui/DialogState.h"
 #include "ui/FullScreenForm.h"
 #include "ui/GradientPanel.h"
 
@@ -55,34 +54,33 @@ private Q_SLOTS:
     void keyboardDialog_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("key"); // the key that confirms: Enter, "O", or 0 for the "All items" button
-        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("titleLine");
         QTest::addColumn<QStringList>("events");
-        QTest::newRow("Enter") << "2345" << int(Qt::Key_Return) << "1"
-                               << "Authorized !"
+        const int one = int(Prompter::Approval::OneItem);
+        const int all = int(Prompter::Approval::AllItems);
+        const int refused = int(Prompter::Approval::Refused);
+        QTest::newRow("Enter") << "2345" << int(Qt::Key_Return) << one << "Authorized !"
                                << QStringList{"Authori - Tom: Void Fish and Chips|26000042"};
         QTest::newRow("five digits are checked by the last four")
-            << "92345" << int(Qt::Key_Return) << "1"
-            << "Authorized !" << QStringList{"Authori - Tom: Void Fish and Chips|26000042"};
-        QTest::newRow("O for one item")
-            << "2345" << int(Qt::Key_O) << "1"
-            << "Authorized !" << QStringList{"Authori - Tom: Void Fish and Chips|26000042"};
-        QTest::newRow("all items") << "2345" << 0 << "2"
-                                   << "Authorized !"
+            << "92345" << int(Qt::Key_Return) << one << "Authorized !"
+            << QStringList{"Authori - Tom: Void Fish and Chips|26000042"};
+        QTest::newRow("O for one item") << "2345" << int(Qt::Key_O) << one << "Authorized !"
+                                        << QStringList{"Authori - Tom: Void Fish and Chips|26000042"};
+        QTest::newRow("all items") << "2345" << 0 << all << "Authorized !"
                                    << QStringList{"Authori - Tom: Void Fish and Chips|26000042"};
         QTest::newRow("approver without TF36")
-            << "4567" << int(Qt::Key_Return) << "0"
-            << "Incorrect Authorization ID !" << QStringList{"Authori - 4567: Incorrect Code|26000042"};
-        QTest::newRow("three digits") << "234" << int(Qt::Key_Return) << "0"
-                                      << "Authorization Required" << QStringList();
-        QTest::newRow("letters are not typed")
-            << "2x3y45" << int(Qt::Key_Return) << "1"
-            << "Authorized !" << QStringList{"Authori - Tom: Void Fish and Chips|26000042"};
+            << "4567" << int(Qt::Key_Return) << refused << "Incorrect Authorization ID !"
+            << QStringList{"Authori - 4567: Incorrect Code|26000042"};
+        QTest::newRow("three digits")
+            << "234" << int(Qt::Key_Return) << refused << "Authorization Required" << QStringList();
+        QTest::newRow("letters are not typed") << "2x3y45" << int(Qt::Key_Return) << one << "Authorized !"
+                                               << QStringList{"Authori - Tom: Void Fish and Chips|26000042"};
     }
     void keyboardDialog() {
         QFETCH(QString, typed);
         QFETCH(int, key);
-        QFETCH(QString, answer);
+        QFETCH(int, answer);
         QFETCH(QString, titleLine);
         QFETCH(QStringList, events);
         Fixture f;
@@ -99,9 +97,8 @@ private Q_SLOTS:
                 d->allButton()->click();
             shownTitle = d->titleLine()->text();
         });
-        DialogAnswer().clear();
         dialog.exec();
-        QCOMPARE(DialogAnswer(), answer);
+        QCOMPARE(int(dialog.answer()), answer);
         QCOMPARE(shownTitle, titleLine);
         QCOMPARE(f.events(), events);
     }
@@ -194,26 +191,25 @@ private Q_SLOTS:
     void userIdPrompt_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("key"); // Enter, "B", "E" or F10
-        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("user");
         QTest::addColumn<QStringList>("events");
-        QTest::newRow("to billing") << "2345" << int(Qt::Key_Return) << "ToBilling"
-                                    << "Tom" << QStringList();
-        QTest::newRow("six typed, first four valid") << "234567" << int(Qt::Key_Return) << "ToBilling"
-                                                     << "Tom" << QStringList();
-        QTest::newRow("B with a valid ID") << "4567" << int(Qt::Key_B) << "ToBilling"
-                                           << "Lea" << QStringList();
-        QTest::newRow("E with a valid ID") << "4567" << int(Qt::Key_E) << "CloseBilling"
-                                           << "Lea" << QStringList();
-        QTest::newRow("F10") << "4567" << int(Qt::Key_F10) << "CloseBilling"
-                             << "Lea" << QStringList();
-        QTest::newRow("wrong ID") << "1111" << int(Qt::Key_Return) << ""
-                                  << "Anna" << QStringList{"Billing - Invalid User ID used: 1111|"};
+        const int toBilling = int(DialogOutcome::ToBilling);
+        const int closeBilling = int(DialogOutcome::CloseBilling);
+        QTest::newRow("to billing") << "2345" << int(Qt::Key_Return) << toBilling << "Tom" << QStringList();
+        QTest::newRow("six typed, first four valid")
+            << "234567" << int(Qt::Key_Return) << toBilling << "Tom" << QStringList();
+        QTest::newRow("B with a valid ID") << "4567" << int(Qt::Key_B) << toBilling << "Lea" << QStringList();
+        QTest::newRow("E with a valid ID")
+            << "4567" << int(Qt::Key_E) << closeBilling << "Lea" << QStringList();
+        QTest::newRow("F10") << "4567" << int(Qt::Key_F10) << closeBilling << "Lea" << QStringList();
+        QTest::newRow("wrong ID") << "1111" << int(Qt::Key_Return) << int(DialogOutcome::Cancelled) << "Anna"
+                                  << QStringList{"Billing - Invalid User ID used: 1111|"};
     }
     void userIdPrompt() {
         QFETCH(QString, typed);
         QFETCH(int, key);
-        QFETCH(QString, answer);
+        QFETCH(int, answer);
         QFETCH(QString, user);
         QFETCH(QStringList, events);
         Fixture f;
@@ -230,13 +226,12 @@ private Q_SLOTS:
                 d->done(0);
             }
         });
-        DialogAnswer().clear();
         prompt.exec();
         QCOMPARE(users, QStringLiteral("4 Users"));
-        QCOMPARE(DialogAnswer(), answer);
+        QCOMPARE(int(prompt.answer()), answer);
         QCOMPARE(f.state.currentUserName, user);
         QCOMPARE(f.events(), events);
-        if (answer.isEmpty()) {
+        if (answer == int(DialogOutcome::Cancelled)) {
             QCOMPARE(f.prompter.lastMessage(),
                      QStringLiteral("The code you entered is invalid. A record has been saved."));
             QCOMPARE(f.prompter.messages.back().caption, QStringLiteral("Incorrect Input"));

@@ -3,7 +3,6 @@
 #include "screens/access/TStartCash.h"
 #include "support/ModalDriver.h"
 #include "support/ScriptedPrompter.h"
-#include "ui/DialogState.h"
 #include "ui/FullScreenForm.h"
 #include "ui/GradientPanel.h"
 
@@ -14,6 +13,9 @@
 using namespace vantorel;
 
 namespace {
+
+// What the tables write for a pad left without an answer ("Exit", "Back").
+const QString Cancelled = QStringLiteral("(cancelled)");
 
 // Opens the pad over a screen, presses the keys (captions) and returns what it answered.
 template <typename Pad> QString press(Pad& pad, const QStringList& keys, QString* entry = nullptr) {
@@ -35,9 +37,8 @@ template <typename Pad> QString press(Pad& pad, const QStringList& keys, QString
         if (p->isVisible())
             static_cast<QDialog*>(p)->reject();
     });
-    DialogAnswer().clear();
     pad.exec();
-    return DialogAnswer();
+    return pad.answer().value_or(Cancelled);
 }
 
 QString typedAmount(TStartCash& pad, const QStringList& keys) {
@@ -70,7 +71,7 @@ private Q_SLOTS:
             << 4 << QStringList{"1", "2", "3", "4", "5", "OK"} << "1234";
         QTest::newRow("clear") << 4 << QStringList{"1", "2", "Clear", "7", "OK"} << "7";
         QTest::newRow("nothing typed") << 4 << QStringList{"OK"} << "";
-        QTest::newRow("exit") << 4 << QStringList{"1", "Exit"} << "XPX";
+        QTest::newRow("exit") << 4 << QStringList{"1", "Exit"} << Cancelled;
         QTest::newRow("limit 2") << 2 << QStringList{"1", "2", "3", "OK"} << "12";
     }
     void checkInPad() {
@@ -79,18 +80,16 @@ private Q_SLOTS:
         QFETCH(QString, answer);
         FullScreenForm screen(m_clock);
         screen.showOnScreen();
-        DigitLimit() = limit;
-        TFTSCheckin pad(&screen);
+        TFTSCheckin pad(&screen, limit);
         QCOMPARE(press(pad, keys), answer);
     }
 
     void checkInPadHidesTheDigits() {
         FullScreenForm screen(m_clock);
         screen.showOnScreen();
-        DigitLimit() = 4;
-        TFTSCheckin pad(&screen);
+        TFTSCheckin pad(&screen, 4);
         QString typed;
-        QCOMPARE(press(pad, {"2", "3", "?", "Exit"}, &typed), QStringLiteral("XPX"));
+        QCOMPARE(press(pad, {"2", "3", "?", "Exit"}, &typed), Cancelled);
         QCOMPARE(typed, QStringLiteral("23"));
         for (QLineEdit* field : pad.canvas()->findChildren<QLineEdit*>())
             QVERIFY(!field->isVisible());
@@ -112,8 +111,7 @@ private Q_SLOTS:
         FullScreenForm screen(m_clock);
         screen.showOnScreen();
         test::ScriptedPrompter prompter;
-        DigitLimit() = 7;
-        TStartCash pad(&screen, prompter);
+        TStartCash pad(&screen, prompter, 7);
         QCOMPARE(typedAmount(pad, keys), shown);
     }
 
@@ -127,8 +125,7 @@ private Q_SLOTS:
                                      << "Leave 1,250.00 in the cash drawer for today's business?  ";
         QTest::newRow("nothing typed") << QStringList{"Done"} << -1 << "0.00"
                                        << "";
-        QTest::newRow("back") << QStringList{"5", "Back"} << -1 << "XPX"
-                              << "";
+        QTest::newRow("back") << QStringList{"5", "Back"} << -1 << Cancelled << "";
     }
     void amountPadConfirms() {
         QFETCH(QStringList, keys);
@@ -140,8 +137,7 @@ private Q_SLOTS:
         test::ScriptedPrompter prompter;
         if (answerToQuestion >= 0)
             prompter.answers.push_back(Prompter::Answer(answerToQuestion));
-        DigitLimit() = 7;
-        TStartCash pad(&screen, prompter);
+        TStartCash pad(&screen, prompter, 7);
         pad.setConfirmCaption(QStringLiteral("Done"));
         QCOMPARE(press(pad, keys), answer);
         QCOMPARE(prompter.questions.size(), size_t(question.isEmpty() ? 0 : 1));
@@ -156,8 +152,7 @@ private Q_SLOTS:
         screen.showOnScreen();
         test::ScriptedPrompter prompter;
         prompter.answers.push_back(Prompter::Answer::No);
-        DigitLimit() = 7;
-        TStartCash pad(&screen, prompter);
+        TStartCash pad(&screen, prompter, 7);
         pad.setConfirmCaption(QStringLiteral("Done"));
         test::ModalDriver driver;
         QString afterNo;
@@ -172,7 +167,7 @@ private Q_SLOTS:
         pad.exec();
         QVERIFY(stillOpen);
         QCOMPARE(afterNo, QString());
-        QCOMPARE(DialogAnswer(), QStringLiteral("XPX"));
+        QVERIFY(!pad.answer());
     }
 
     void amountFieldTyping_data() {
@@ -197,8 +192,7 @@ private Q_SLOTS:
         FullScreenForm screen(m_clock);
         screen.showOnScreen();
         test::ScriptedPrompter prompter;
-        DigitLimit() = 7;
-        TStartCash pad(&screen, prompter);
+        TStartCash pad(&screen, prompter, 7);
         test::ModalDriver driver;
         QString seen;
         driver.whenOpen<TStartCash>([&](TStartCash* p) {

@@ -458,6 +458,62 @@ private Q_SLOTS:
             QCOMPARE(photo->pixmap().size(), QSize(80, 103));
     }
 
+    // Each function key's button carries its caption and, beside it, the key's name; a click does what the
+    // key does.
+    void functionKeyButtons_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("F1") << "TableBut"
+                            << "Table"
+                            << "F1";
+        QTest::newRow("F2") << "NewAccountBut"
+                            << "New Account"
+                            << "F2";
+        QTest::newRow("F3") << "VipAccountBut"
+                            << "VIP Account"
+                            << "F3";
+        QTest::newRow("F4") << "SettleBut"
+                            << "Settle Account"
+                            << "F4";
+        QTest::newRow("F5") << "SalesTodayBut"
+                            << "Sales today"
+                            << "F5";
+        QTest::newRow("F6") << "BillCommentBut"
+                            << "Bill comment"
+                            << "F6";
+        QTest::newRow("F7") << "CashDrawerBut"
+                            << "Cash drawer"
+                            << "F7";
+        QTest::newRow("F8") << "CalculatorBut"
+                            << "Calculator"
+                            << "F8";
+        QTest::newRow("F9") << "OrderSlipBut"
+                            << "Order Slip"
+                            << "F9";
+        QTest::newRow("F10") << "CloseBut"
+                             << "Close"
+                             << "F10";
+    }
+    void functionKeyButtons() {
+        QFETCH(QString, button);
+        QFETCH(QString, caption);
+        QFETCH(QString, key);
+        KeyboardScreen s;
+        QCOMPARE(s.child<QPushButton>(qPrintable(button))->text(), caption);
+        QCOMPARE(s.text(qPrintable(button + QStringLiteral("Key"))), key);
+    }
+
+    void functionKeyButtonsActLikeTheirKeys() {
+        KeyboardScreen s;
+        s.openTable(QStringLiteral("4"));
+        s.child<QPushButton>("BillCommentBut")->click();
+        QCOMPARE(s.prompter.lastMessage(),
+                 QStringLiteral("The bill comment is not part of this version of Vantorel yet."));
+        s.child<QPushButton>("TableBut")->click();
+        QVERIFY(s.panelOpen("TableBox"));
+    }
+
     void keysOfLaterVersionsSayNotYet_data() {
         QTest::addColumn<int>("key");
         QTest::newRow("F5") << int(Qt::Key_F5);

@@ -1,0 +1,57 @@
+#include "data/DatabaseError.h"
+#include "support/ScriptedPrompter.h"
+#include "ui/RunGuarded.h"
+
+#include <QProcess>
+#include <QTest>
+
+using namespace vantorel;
+using namespace vantorel::test;
+
+class TestRunGuarded : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void showsAFailureAndStopsIt() {
+        ScriptedPrompter prompter;
+        bool after = false;
+        const bool ran = RunGuarded(prompter, [&] {
+            throw DatabaseError(QStringLiteral("The database is locked."));
+            after = true;
+        });
+        QVERIFY(!ran);
+        QVERIFY(!after);
+        QCOMPARE(prompter.lastMessage(), QStringLiteral("The database is locked."));
+        QCOMPARE(prompter.messages.back().icon, Prompter::Icon::Error);
+        QCOMPARE(UnguardedFailures(), 0);
+    }
+
+    void anActionThatRunsThroughShowsNothing() {
+        ScriptedPrompter prompter;
+        int runs = 0;
+        QVERIFY(RunGuarded(prompter, [&] { ++runs; }));
+        QCOMPARE(runs, 1);
+        QVERIFY(prompter.messages.empty());
+    }
+
+    // Every test executable carries the check that the last-resort handler was never reached; a program
+    // that reaches it once fails even though its main() ends normally.
+    void aRunThatReachedTheLastResortFails_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("never reached") << QStringList() << 0;
+        QTest::newRow("reached once") << QStringList{QStringLiteral("escape")} << 1;
+    }
+    void aRunThatReachedTheLastResortFails() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QProcess probe;
+        probe.start(QStringLiteral(UNGUARDED_PROBE_EXE), arguments);
+        QVERIFY(probe.waitForFinished(60000));
+        QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(probe.exitCode(), exitCode);
+        QCOMPARE(probe.readAllStandardError().contains("last-resort handler"), exitCode != 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRunGuarded)
+#include "test_runguarded.moc"
