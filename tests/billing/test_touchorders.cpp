@@ -292,6 +292,37 @@ private Q_SLOTS:
         QCOMPARE(f.snapshot(), before);
     }
 
+    void aLockedBillNeedsASuperiorToBeLowered() {
+        BillingFixture f;
+        f.state.settings.billAuthorizationOn = true;
+        const QString bill = f.openBill(QStringLiteral("4"));
+        touchBook(f, bill, QStringLiteral("Beer"), 3, M("5"));
+        f.db->exec(QStringLiteral("UPDATE BillA SET Sec1 = ? WHERE BillABillA = ?"), {true, bill});
+        // Raising needs nobody.
+        QCOMPARE(TouchChangeQuantity(*f.db, f.state, f.prompter, f.clock, firstLine(f, bill), 4).outcome,
+                 BillingOutcome::Done);
+        QVERIFY(f.prompter.approvalRequests.isEmpty());
+        f.db->exec(QStringLiteral("UPDATE BillA SET Sec1 = ? WHERE BillABillA = ?"), {true, bill});
+        const QStringList before = f.snapshot();
+        QCOMPARE(TouchChangeQuantity(*f.db, f.state, f.prompter, f.clock, firstLine(f, bill), 1).outcome,
+                 BillingOutcome::Cancelled);
+        QCOMPARE(f.prompter.approvalRequests.last(),
+                 bill + QStringLiteral("|Change Qty \rBeer \rfrom 4 to 1"));
+        QCOMPARE(TouchChangeDiscount(*f.db, f.state, f.prompter, f.clock, firstLine(f, bill), 50).outcome,
+                 BillingOutcome::Cancelled);
+        QCOMPARE(f.prompter.approvalRequests.last(),
+                 bill + QStringLiteral("|Change Disc \rBeer \rfrom 0 to 50%"));
+        QCOMPARE(TouchDeleteLine(*f.db, f.state, f.prompter, f.clock, firstLine(f, bill)).outcome,
+                 BillingOutcome::Cancelled);
+        QCOMPARE(f.prompter.approvalRequests.last(),
+                 bill + QStringLiteral("|Delete \rBeer \rfrom 20.00 to 0.00"));
+        QCOMPARE(f.snapshot(), before);
+        f.prompter.approvals.push_back(Prompter::Approval::OneItem);
+        QCOMPARE(TouchChangeQuantity(*f.db, f.state, f.prompter, f.clock, firstLine(f, bill), 1).outcome,
+                 BillingOutcome::Done);
+        QCOMPARE(lineRows(f, bill), QStringList{"Beer|1|5.00|0|5.00"});
+    }
+
     void discountChangeJoinsTheLineWithThatDiscount() {
         BillingFixture f;
         const QString bill = f.openBill(QStringLiteral("4"));

@@ -28,7 +28,7 @@ TouchAppendPanel::TouchAppendPanel(QWidget* parent) : GradientPanel(parent) {
     m_list->header()->setFont(FullScreenForm::designFont(12, true));
     m_list->setGeometry(10, 36, 590, 430);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_list->setStyleSheet(QStringLiteral("QTreeView::item { height: 40px; } QTreeView::item:selected { "
+    m_list->setStyleSheet(QStringLiteral("QTreeView::item { height: 48px; } QTreeView::item:selected { "
                                          "background: yellow; color: black; }"));
     m_list->setAlternatingRowColors(true);
 

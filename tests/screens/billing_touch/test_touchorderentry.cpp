@@ -364,6 +364,38 @@ private Q_SLOTS:
         QCOMPARE(rows(s, bill), QStringList{"Zwine|3|7.00|10|18.90"});
     }
 
+    void setMenuItemsAtTheirSetMenuPrice() {
+        TouchScreen s([](TouchScreen& t) {
+            testMenu(t);
+            addItem(*t.db, QStringLiteral("ZM1"), QStringLiteral("Zmenu*"), QStringLiteral("Drinks"), M("5"));
+            t.db->exec(QStringLiteral("UPDATE Items SET MenuPrice = ? WHERE Desc1 = 'Zmenu*'"),
+                       {QVariant::fromValue(M("3.50"))});
+        });
+        s.state.settings.setMenuPricesActive = true;
+        const QString bill = openTable(s);
+        s.click(QStringLiteral("AddOrder"));
+        clickRow(menu(s)->mainGroupList(), QStringLiteral("Zz Test"));
+        clickRow(menu(s)->groupList(), QStringLiteral("Drinks"));
+        QCOMPARE(shown(menu(s)->itemList()), (QStringList{"Zbeer", "Zwine"}));
+        TouchButton* toggle = s.form->button(QStringLiteral("SetMenuToggle"));
+        QVERIFY(toggle->isVisible());
+        QCOMPARE(toggle->text(), QStringLiteral("Set Menu Items"));
+        s.click(QStringLiteral("SetMenuToggle"));
+        QVERIFY(menu(s)->setMenuMode());
+        QCOMPARE(toggle->text(), QStringLiteral("Menu Items"));
+        QCOMPARE(shown(menu(s)->itemList()), QStringList{"Zmenu*"});
+        // A group without set-menu items goes back to the ordinary ones.
+        clickRow(menu(s)->groupList(), QStringLiteral("Pasta"));
+        QVERIFY(!menu(s)->setMenuMode());
+        QCOMPARE(shown(menu(s)->itemList()).first(), QStringLiteral("Pasta 01"));
+        clickRow(menu(s)->groupList(), QStringLiteral("Drinks"));
+        s.click(QStringLiteral("SetMenuToggle"));
+        clickRow(menu(s)->itemList(), QStringLiteral("Zmenu*"));
+        QCOMPARE(s.form->control<QLabel>(QStringLiteral("ItemPrice"))->text(), QStringLiteral("Price 3.50"));
+        s.click(QStringLiteral("LastItem"));
+        QCOMPARE(rows(s, bill), QStringList{"Zmenu*|1|3.50|0|3.50"});
+    }
+
     void everyOrderButtonFitsAFinger() {
         TouchScreen s(testMenu);
         for (QWidget* panel : std::initializer_list<QWidget*>{
