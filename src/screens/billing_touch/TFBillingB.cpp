@@ -10,10 +10,12 @@
 #include "data/Settings.h"
 #include "data/TextHelpers.h"
 #include "screens/billing_keyboard/UserPhoto.h"
+#include "screens/billing_touch/TFEditAccount.h"
 #include "screens/billing_touch/TFTabOcc.h"
 #include "screens/billing_touch/TFTabOcc2.h"
 #include "screens/billing_touch/TFVIPaccount.h"
 #include "screens/billing_touch/TouchAccountPanel.h"
+#include "screens/billing_touch/TouchOrderFlow.h"
 #include "ui/GradientPanel.h"
 #include "ui/RunGuarded.h"
 #include "ui/SchemeColor.h"
@@ -29,6 +31,7 @@
 #include <QPixmap>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace vantorel {
 
@@ -137,6 +140,12 @@ void TFBillingB::buildControls() {
     m_accountPanel->setGeometry(0, PanelTop, DesignWidth, PanelHeight);
     connect(m_accountPanel, &TouchAccountPanel::billChosen, this, &TFBillingB::selectBill);
 
+    m_orders = new TouchOrderFlow(this, c, QRect(0, PanelTop, DesignWidth, PanelHeight), m_db, m_state,
+                                  m_prompter, m_clock, m_gate);
+    connect(m_orders, &TouchOrderFlow::panelShown, this,
+            [this](TouchOrderFlow::Panel p) { orderPanelShown(int(p)); });
+    connect(m_orders, &TouchOrderFlow::finished, this, &TFBillingB::ordersFinished);
+
     m_bottom = new GradientPanel(c);
     m_bottom->setObjectName(QStringLiteral("PanBottom"));
     m_bottom->setColors(SchemeColor(2), SchemeColor(3));
@@ -218,6 +227,7 @@ void TFBillingB::formActivate() {
 
 void TFBillingB::showPanel(Panel panel) {
     m_panel = panel;
+    m_orders->hideAll();
     m_startPanel->setVisible(panel == Panel::Start);
     m_accountPanel->setVisible(panel == Panel::Accounts);
     const bool accounts = panel == Panel::Accounts;
@@ -227,6 +237,24 @@ void TFBillingB::showPanel(Panel panel) {
     button(QStringLiteral("Calculator"))->setVisible(true);
     if (panel == Panel::Start)
         button(QStringLiteral("PendingAccounts"))->setEnabled(!m_openBills.bills.empty());
+}
+
+void TFBillingB::orderPanelShown(int panel) {
+    static constexpr Panel shown[] = {Panel::MenuSelect, Panel::ItemNum, Panel::Misc, Panel::Append};
+    m_panel = shown[panel];
+    m_startPanel->hide();
+    m_accountPanel->hide();
+    for (const Action& a : actions()) {
+        if (a.where == Action::Bottom)
+            button(a.name)->setVisible(a.name == QLatin1String("Backbutton"));
+    }
+}
+
+void TFBillingB::ordersFinished(const QString& bill) {
+    showPanel(Panel::Accounts);
+    reloadOpenBills(bill.isEmpty() ? m_bill : bill);
+    if (!bill.isEmpty())
+        selectBill(bill);
 }
 
 // --- Waiter ---------------------------------------------------------------------------------------------
@@ -547,10 +575,34 @@ void TFBillingB::notYet(const QString& function) {
 }
 
 void TFBillingB::addOrder() {
-    notYet(QStringLiteral("Add Order"));
+    m_orders->addOrder(m_view);
 }
+
 void TFBillingB::editAccount() {
-    notYet(QStringLiteral("Edit Account"));
+    if (!m_view.header || m_view.lines.empty()) {
+        BeepKind(0);
+        return;
+    }
+    if (m_view.header->isCustomerBill() && m_view.account && m_view.account->blocked) {
+        m_orders->editItems(m_view); // shows the blocked-account dialog
+        return;
+    }
+    const auto& bills = m_openBills.bills;
+    const bool customerInTwo =
+        bills.size() == 2 &&
+        std::any_of(bills.begin(), bills.end(), [](const OpenBillEntry& e) { return !e.account.isEmpty(); });
+    const bool mergeOffered = !m_view.header->isCustomerBill() && bills.size() >= 2 && !customerInTwo &&
+                              !(m_state.settings.userIdMode && m_state.settings.incentivesInUse);
+    switch (TFEditAccount::ask(this, mergeOffered)) {
+    case TFEditAccount::Choice::Merge:
+        notYet(QStringLiteral("Merge / Split"));
+        break;
+    case TFEditAccount::Choice::Edit:
+        m_orders->editItems(m_view);
+        break;
+    case TFEditAccount::Choice::Cancel:
+        break;
+    }
 }
 void TFBillingB::settleAccount() {
     notYet(button(QStringLiteral("SettleAccount"))->text());

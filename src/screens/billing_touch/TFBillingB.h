@@ -18,6 +18,7 @@ class GradientPanel;
 class Prompter;
 class TouchButton;
 class TouchAccountPanel;
+class TouchOrderFlow;
 struct ProgramState;
 
 // The touch billing screen: a start panel ("New Account", "VIP Account", "Pending Accounts", "Exit"), the
@@ -33,7 +34,7 @@ public:
                QWidget* parent = nullptr);
     ~TFBillingB() override;
 
-    enum class Panel { Start, Accounts };
+    enum class Panel { Start, Accounts, MenuSelect, ItemNum, Misc, Append };
     Panel panel() const { return m_panel; }
     // The bill selected on the accounts panel, and its table label.
     QString selectedBill() const { return m_bill; }
@@ -43,6 +44,7 @@ public:
     QTreeWidget* openBillList() const;
     QTreeWidget* billDetails() const;
     InputGate& inputGate() { return m_gate; }
+    TouchOrderFlow* orders() const { return m_orders; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -63,6 +65,8 @@ private:
     void run(const Action& action);
     void formActivate();
     void showPanel(Panel panel);
+    void orderPanelShown(int panel);
+    void ordersFinished(const QString& bill);
     void refreshClockLabel();
 
     bool userIdPrompt();
@@ -107,6 +111,7 @@ private:
 
     GradientPanel* m_startPanel = nullptr;
     TouchAccountPanel* m_accountPanel = nullptr;
+    TouchOrderFlow* m_orders = nullptr;
     GradientPanel* m_bottom = nullptr;
     QLabel* m_clockLabel = nullptr;
     QLabel* m_printerNote = nullptr;

@@ -72,6 +72,66 @@ private Q_SLOTS:
         QVERIFY(s.prompter.messages.empty());
     }
 
+    // What the open-bill list shows after the stored bills changed elsewhere (another till, or the table
+    // change of this screen): the list is read again from the start panel.
+    QStringList reloaded(TouchScreen& s) {
+        s.click(QStringLiteral("Done"));
+        s.click(QStringLiteral("PendingAccounts"));
+        return s.listed();
+    }
+    void pay(TouchScreen& s, const QString& bill) {
+        s.db->exec(
+            QStringLiteral("UPDATE BillA SET PayMode = 'Cash', FirstPrint = true WHERE BillABillA = ?"),
+            {bill});
+    }
+    // Table 7 with three bills: 07a, 07b, 07c; their bill numbers.
+    QStringList threeOnSeven(TouchScreen& s) {
+        QStringList bills;
+        newAccount(s, QStringLiteral("7"));
+        bills << s.form->selectedBill();
+        newAccount(s, QStringLiteral("7"), QStringLiteral("OK"), QString(), true);
+        bills << s.form->selectedBill();
+        newAccount(s, QStringLiteral("7"), QStringLiteral("OK"), QString(), true);
+        bills << s.form->selectedBill();
+        return bills;
+    }
+
+    void afterPaymentAndAPaxChangeTheLettersClose() {
+        TouchScreen s;
+        const QStringList b = threeOnSeven(s);
+        QCOMPARE(s.listed(), (QStringList{"07a|||1", "07b|||1", "07c|||1"}));
+        pay(s, b[1]);
+        QCOMPARE(ChangeTouchPax(*s.db, s.prompter, b[2], QStringLiteral("3")), BillingOutcome::Done);
+        QCOMPARE(reloaded(s), (QStringList{"07a|||1", "07b|||3"}));
+        QCOMPARE(s.labelOf(b[0]), QStringLiteral("07a"));
+        QCOMPARE(s.labelOf(b[2]), QStringLiteral("07b"));
+    }
+
+    void aBillMovingAwayLeavesTheOtherAlone() {
+        TouchScreen s;
+        const QStringList b = threeOnSeven(s);
+        pay(s, b[1]);
+        QCOMPARE(MoveTouchBill(*s.db, s.prompter, b[2], QStringLiteral("12")).tableLabel,
+                 QStringLiteral("12"));
+        QCOMPARE(reloaded(s), (QStringList{"07|||1", "12|||1"}));
+        QCOMPARE(s.labelOf(b[0]), QStringLiteral("07"));
+    }
+
+    void theLastTableLosesALoneLetterToo() {
+        TouchScreen s;
+        newAccount(s, QStringLiteral("3"));
+        const QString three = s.form->selectedBill();
+        newAccount(s, QStringLiteral("9"));
+        const QString first = s.form->selectedBill();
+        newAccount(s, QStringLiteral("9"), QStringLiteral("OK"), QString(), true);
+        const QString second = s.form->selectedBill();
+        QCOMPARE(s.listed(), (QStringList{"03|||1", "09a|||1", "09b|||1"}));
+        pay(s, first);
+        QCOMPARE(ChangeTouchPax(*s.db, s.prompter, three, QStringLiteral("2")), BillingOutcome::Done);
+        QCOMPARE(reloaded(s), (QStringList{"03|||2", "09|||1"}));
+        QCOMPARE(s.labelOf(second), QStringLiteral("09"));
+    }
+
     void theOccupiedDialogsNameTheTable() {
         TouchScreen s;
         newAccount(s, QStringLiteral("12"));
@@ -253,8 +313,9 @@ private Q_SLOTS:
     void laterFunctionsSaySo_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("text");
-        QTest::newRow("add order") << "AddOrder"
-                                   << "Add Order is not part of this version of Vantorel yet.";
+        QTest::newRow("table and nickname")
+            << "TN"
+            << "Change Table & Nickname is not part of this version of Vantorel yet.";
         QTest::newRow("settle") << "SettleAccount"
                                 << "Settle Account is not part of this version of Vantorel yet.";
         QTest::newRow("cash drawer") << "CashDrawer"
