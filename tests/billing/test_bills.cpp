@@ -306,7 +306,7 @@ private Q_SLOTS:
         f.state.settings.billAuthorizationOn = true;
         const QString bill = f.openBill(QStringLiteral("5"));
         const QString other = f.openBill(QStringLiteral("5"));
-        f.prompter.answers = {Prompter::Answer::No};
+        f.prompter.answers = {Prompter::Answer::No, Prompter::Answer::Yes};
         QCOMPARE(CloseEmptyBill(*f.db, f.state, f.prompter, f.clock, bill), BillingOutcome::Cancelled);
         QCOMPARE(CloseEmptyBill(*f.db, f.state, f.prompter, f.clock, bill), BillingOutcome::Done);
         QCOMPARE(f.prompter.questions.back().caption, BillingMessage::CloseEmptyAccountQuestion().caption);

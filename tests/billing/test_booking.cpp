@@ -196,6 +196,7 @@ private Q_SLOTS:
         const Money maxBefore = billMax(f, bill);
         const Money consumption = itemMoney(f, QStringLiteral("Fish"), "Consumption");
 
+        f.prompter.answers = {Prompter::Answer::Yes};
         const LineResult r = DeleteItemFromBill(*f.db, f.state, f.prompter, f.clock,
                                                 DeleteRequest{f.ref(f.lines(bill).at(0)), deleted});
         QCOMPARE(r.outcome, BillingOutcome::Done);
@@ -246,6 +247,7 @@ private Q_SLOTS:
         f.db->exec(QStringLiteral("UPDATE BillA SET FirstPrint = true, Sec1 = true WHERE BillABillA = ?"),
                    {bill});
         const QStringList before = f.snapshot();
+        f.prompter.answers = {Prompter::Answer::Yes};
         f.prompter.approvals = {Prompter::Approval(approval)};
         const LineResult r = DeleteItemFromBill(*f.db, f.state, f.prompter, f.clock,
                                                 DeleteRequest{f.ref(f.lines(bill).at(0)), 1});
@@ -363,6 +365,7 @@ private Q_SLOTS:
         const QString bill = f.openBill(QStringLiteral("1"));
         f.book(bill, QStringLiteral("Fish"), QStringLiteral("2"), M("10.00"));
         prompter.onAsk = [&] { f.settleElsewhere(bill); };
+        prompter.answers = {Prompter::Answer::Yes};
         const Money sales = userMoney(f, "SalesToday");
         const LineResult r = DeleteItemFromBill(*f.db, f.state, prompter, f.clock,
                                                 DeleteRequest{f.ref(f.lines(bill).at(0)), 2});
@@ -413,6 +416,7 @@ private Q_SLOTS:
         } else if (action == QLatin1String("delete")) {
             const BillLineRef line = f.ref(f.lines(bill).at(0));
             run = [&, line] {
+                f.prompter.answers = {Prompter::Answer::Yes};
                 DeleteItemFromBill(*f.db, f.state, f.prompter, f.clock, DeleteRequest{line, 2});
             };
         } else if (action == QLatin1String("edit")) {
@@ -422,7 +426,10 @@ private Q_SLOTS:
                          EditRequest{line, QStringLiteral("5"), 0, false, false});
             };
         } else {
-            run = [&] { CloseEmptyBill(*f.db, f.state, f.prompter, f.clock, empty); };
+            run = [&] {
+                f.prompter.answers = {Prompter::Answer::Yes};
+                CloseEmptyBill(*f.db, f.state, f.prompter, f.clock, empty);
+            };
         }
         const int statements = FailAtEveryStatement(f, run);
         QVERIFY2(statements > 3, qPrintable(QString::number(statements)));
@@ -441,6 +448,7 @@ private Q_SLOTS:
         QCOMPARE(f.money(QStringLiteral("SELECT Consumption FROM StackedBill")), M("9.90"));
         QCOMPARE(f.money(QStringLiteral("SELECT Cost FROM StackedBill")), M("3.00"));
 
+        f.prompter.answers = {Prompter::Answer::Yes};
         const LineResult d = DeleteItemFromBill(*f.db, f.state, f.prompter, f.clock,
                                                 DeleteRequest{f.ref(f.lines(bill).at(0)), 2});
         QCOMPARE(d.outcome, BillingOutcome::Done);
@@ -519,6 +527,7 @@ private Q_SLOTS:
         BookItem(*f.db, f.state, f.prompter, f.clock, r);
         QCOMPARE(itemMoney(f, misc, "SellPrice"), M("15.00"));
         QCOMPARE(itemMoney(f, misc, "Cost"), M("5.00"));
+        f.prompter.answers = {Prompter::Answer::Yes};
         DeleteItemFromBill(*f.db, f.state, f.prompter, f.clock, DeleteRequest{f.ref(f.lines(bill).at(0)), 2});
         QCOMPARE(itemMoney(f, misc, "Consumption"), M("2"));
         QCOMPARE(itemMoney(f, misc, "SellPrice"), M("10.00"));

@@ -44,6 +44,7 @@ private Q_SLOTS:
         QFETCH(QStringList, sourceLeft);
         TransferFixture f;
         const Money unit = *Money::parse(price);
+        f.prompter.answers = {Prompter::Answer::Yes};
         const LineResult r = f.transfer(quantity, unit);
         QCOMPARE(r.outcome, BillingOutcome::Done);
         QCOMPARE(r.quantity, quantity);
@@ -86,6 +87,7 @@ private Q_SLOTS:
         TransferFixture f;
         f.book(f.to, QStringLiteral("Fish"), QStringLiteral("1"), M("10.00"));
         f.book(f.to, QStringLiteral("Fish"), QStringLiteral("1"), M("12.00"));
+        f.prompter.answers = {Prompter::Answer::Yes};
         QCOMPARE(f.transfer(2, M("10.00")).outcome, BillingOutcome::Done);
         const auto target = f.lines(f.to);
         QCOMPARE(target.size(), size_t(2));
@@ -149,6 +151,7 @@ private Q_SLOTS:
         f.state.settings.billAuthorizationOn = true;
         f.db->exec(QStringLiteral("UPDATE BillA SET FirstPrint = true, Sec1 = true WHERE BillABillA = ?"),
                    {f.from});
+        f.prompter.answers = {Prompter::Answer::Yes};
         f.prompter.approvals = {Prompter::Approval::OneItem};
         QCOMPARE(f.transfer(1, M("12.00")).outcome, BillingOutcome::Done);
         QCOMPARE(f.prompter.approvalRequests,
@@ -190,6 +193,7 @@ private Q_SLOTS:
                  BookItemRequest{f.from, QStringLiteral("Miscellaneous"), QStringLiteral("1"), M("3.00"), 0,
                                  false, false, M("1.00"),
                                  QStringLiteral("P3/C1/Q1 - candles for the table")});
+        f.prompter.answers = {Prompter::Answer::Yes};
         const LineResult r = TransferAllItems(*f.db, f.state, f.prompter, f.clock, f.from, f.to);
         QCOMPARE(r.outcome, BillingOutcome::Done);
         QCOMPARE(r.quantity, 5);

@@ -573,6 +573,7 @@ private Q_SLOTS:
                  0);
         QVERIFY(s.child<QPushButton>("CloseAccountBut")->isVisible());
         // The empty account is closed after its question; no bill left, the table box opens.
+        s.prompter.answers.push_back(Prompter::Answer::Yes);
         s.click("CloseAccountBut");
         QVERIFY(s.prompter.questions.back().text.startsWith(QStringLiteral("Close an empty account only")));
         QVERIFY(s.value(QStringLiteral("SELECT %1 FROM BillA WHERE BillABillA = ?")

@@ -361,6 +361,7 @@ private Q_SLOTS:
                 pad->key(QString::fromLatin1(k))->click();
             pad->key(QStringLiteral("Done"))->click();
         });
+        m.prompter.answers.push_back(Prompter::Answer::Yes);
         QTest::mouseClick(m.panel("CashInput"), Qt::LeftButton);
         QCOMPARE(driver.ran(), 1);
         QCOMPARE(title, QStringLiteral("Startup Cash"));
