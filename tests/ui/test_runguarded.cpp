@@ -33,6 +33,23 @@ private Q_SLOTS:
         QVERIFY(prompter.messages.empty());
     }
 
+    // A question a test did not script fails that test; here the failure is the expected one.
+    void anUnscriptedQuestionFailsTheTest() {
+        ScriptedPrompter prompter;
+        QEXPECT_FAIL("", "nothing was scripted for the question", Continue);
+        const Prompter::Answer answer = prompter.ask(QStringLiteral("Delete this item?"), QString(),
+                                                     Prompter::Buttons::YesNo, Prompter::Icon::Question);
+        QVERIFY(answer == Prompter::Answer::No);
+        QEXPECT_FAIL("", "nothing was scripted for the text", Continue);
+        QVERIFY(!prompter.askText(QStringLiteral("Table"), QString(), 4, false));
+        QEXPECT_FAIL("", "nothing was scripted for the approval", Continue);
+        QVERIFY(prompter.requestApproval(QStringLiteral("26000001"), QStringLiteral("Void")) ==
+                Prompter::Approval::Refused);
+        // A message with only OK asks nothing.
+        QVERIFY(prompter.ask(QStringLiteral("Done."), QString(), Prompter::Buttons::Ok,
+                             Prompter::Icon::Information) == Prompter::Answer::Ok);
+    }
+
     // Every test executable carries the check that the last-resort handler was never reached; a program
     // that reaches it once fails even though its main() ends normally.
     void aRunThatReachedTheLastResortFails_data() {
