@@ -1,6 +1,7 @@
 #include "screens/access/TFAuthorize.h"
 
 #include "access/BillApproval.h"
+#include "billing/BillingMessages.h"
 #include "startup/ConnectionHolder.h"
 #include "ui/DialogState.h"
 #include "ui/FullScreenForm.h"
@@ -35,15 +36,15 @@ TFAuthorize::TFAuthorize(QWidget* parent, const ProgramState& state, const Clock
     m_header->setGeometry(10, 8, Width - 20, 28);
     m_title = new QLabel(canvas());
     m_title->setObjectName(QStringLiteral("Title"));
-    m_title->setFont(FullScreenForm::designFont(14, true));
+    m_title->setFont(FullScreenForm::designFont(11, true));
     m_title->setAlignment(Qt::AlignCenter);
-    m_title->setGeometry(10, 40, Width - 20, 22);
+    m_title->setGeometry(10, 36, Width - 20, 46);
     m_comments = new QLabel(canvas());
     m_comments->setObjectName(QStringLiteral("Comments"));
-    m_comments->setFont(FullScreenForm::designFont(13));
+    m_comments->setFont(FullScreenForm::designFont(12));
     m_comments->setAlignment(Qt::AlignCenter);
     m_comments->setWordWrap(true);
-    m_comments->setGeometry(10, 64, Width - 20, 44);
+    m_comments->setGeometry(10, 82, Width - 20, 32);
     m_id = new QLineEdit(canvas());
     m_id->setObjectName(QStringLiteral("IdEdit"));
     m_id->setEchoMode(QLineEdit::Password);
@@ -66,7 +67,9 @@ TFAuthorize::TFAuthorize(QWidget* parent, const ProgramState& state, const Clock
 }
 
 void TFAuthorize::setBill(const QString& billNumber) {
-    m_title->setText(QStringLiteral("Bill Nr ") + billNumber);
+    m_bill = billNumber;
+    m_title->setText(
+        QString(BillingMessage::PrintedOnceTitle(billNumber)).replace(QLatin1Char('\r'), QLatin1Char('\n')));
 }
 
 void TFAuthorize::setComments(const QString& action) {
@@ -85,7 +88,7 @@ void TFAuthorize::confirm(Prompter::Approval wanted) {
     m_done = true;
     m_ok->setEnabled(false);
     m_all->setEnabled(false);
-    const QString bill = m_title->text().mid(8, 8);
+    const QString bill = m_bill;
     const ApprovalOutcome out =
         CheckBillApproval(ConnectionHolder(m_state).db(), m_state, m_clock, m_prompter,
                           ApprovalDialog::Keyboard, m_id->text(), wanted, bill, m_comments->text());

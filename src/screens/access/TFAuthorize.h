@@ -23,11 +23,11 @@ public:
 
     TFAuthorize(QWidget* parent, const ProgramState& state, const Clock& clock, Prompter& prompter);
 
-    // The bill number stands at characters 9 to 16 of the title.
     void setBill(const QString& billNumber);
     void setComments(const QString& action);
 
     QLabel* titleLine() const { return m_header; }
+    QLabel* billTitle() const { return m_title; }
     QLineEdit* idField() const { return m_id; }
     QPushButton* okButton() const { return m_ok; }
     QPushButton* allButton() const { return m_all; }
@@ -54,6 +54,7 @@ private:
     QLineEdit* m_id = nullptr;
     QPushButton* m_ok = nullptr;
     QPushButton* m_all = nullptr;
+    QString m_bill;
     bool m_done = false;
 };
 
