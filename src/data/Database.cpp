@@ -160,6 +160,8 @@ qint64 Database::exec(const QString& sql, const QVariantList& params) {
 
 void Database::beginWork() {
     if (m_depth == 0) {
+        if (m_hook)
+            m_hook(QStringLiteral("BEGIN"));
         RefreshLocalTimeZone();
         m_driver->begin();
         m_rollbackOnly = false;

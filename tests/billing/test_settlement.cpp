@@ -383,8 +383,8 @@ private Q_SLOTS:
         f.book(bill, QStringLiteral("Fish"), QStringLiteral("1"), M("10.00"));
         f.db->exec(QStringLiteral("UPDATE StackedBill SET Blocked = ?"), {true});
         const Money due = firstPrint(f, bill);
-        const SettlementResult r =
-            SettleBill(*f.db, f.state, f.prompter, f.clock, card(bill, due, QStringLiteral("Visa")));
+        const SettlementResult r = SettleBill(*f.db, f.state, f.prompter, f.clock,
+                                              card(bill, due, QStringLiteral("Visa Credit Card")));
         QCOMPARE(r.outcome, BillingOutcome::Done);
         QCOMPARE(r.customerAccount, QStringLiteral("SMITH"));
         const auto account = f.db->queryOne(QStringLiteral("SELECT * FROM StackedBill"));
@@ -418,7 +418,8 @@ private Q_SLOTS:
         const QString bill = printedBill(f);
         const Money due = OpenPayment(*f.db, f.state, f.prompter, bill).amountDue;
         const int statements = FailAtEveryStatement(f, [&] {
-            SettleBill(*f.db, f.state, f.prompter, f.clock, card(bill, due, QStringLiteral("Visa")));
+            SettleBill(*f.db, f.state, f.prompter, f.clock,
+                       card(bill, due, QStringLiteral("Visa Credit Card")));
         });
         QVERIFY(statements > 0);
         QCOMPARE(billText(f, bill, "PayMode"), QStringLiteral("Card"));
