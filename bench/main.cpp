@@ -205,9 +205,11 @@ int run(const QString& folder, const Figures& f) {
             CreateQuickBill(*db, state, prompter, clock, QString::number(80 + size), QStringLiteral("2"));
         for (int k = 0; k < size; ++k)
             bookOn(sized.billNumber, k);
-        const QString added = items[size % items.size()].first;
+        // The same item is booked on every bill, so that only the bill's length differs.
+        const int measured = int(items.size()) - 1;
+        const QString added = items[measured].first;
         const Timing t = Measure(
-            bookings, [&] { bookOn(sized.billNumber, size); },
+            bookings, [&] { bookOn(sized.billNumber, measured); },
             [&] {
                 removeItem(sized.billNumber, added);
                 db->idle();
@@ -218,7 +220,7 @@ int run(const QString& folder, const Figures& f) {
             const Timing refresh = Measure(
                 bookings,
                 [&] {
-                    bookOn(sized.billNumber, size);
+                    bookOn(sized.billNumber, measured);
                     LoadBill(*db, clock, sized.billNumber);
                     UserOrderSlipPending(*db, state, QString());
                 },
