@@ -7,7 +7,7 @@
 
 namespace vantorel::bench {
 
-double MedianMs(int repetitions, const std::function<void()>& action, const std::function<void()>& setup) {
+Timing Measure(int repetitions, const std::function<void()>& action, const std::function<void()>& setup) {
     std::vector<double> times;
     times.reserve(size_t(repetitions));
     for (int i = 0; i < repetitions; ++i) {
@@ -19,7 +19,12 @@ double MedianMs(int repetitions, const std::function<void()>& action, const std:
         times.push_back(double(t.nsecsElapsed()) / 1e6);
     }
     std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    Timing t;
+    t.median = times[times.size() / 2];
+    const size_t at99 = std::min(times.size() - 1, size_t(double(times.size()) * 0.99));
+    t.p99 = times[at99];
+    t.max = times.back();
+    return t;
 }
 
 double PeakResidentMb() {

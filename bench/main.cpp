@@ -73,9 +73,23 @@ void line(const QString& what, double ms, const QString& limitName, double limit
     out().flush();
 }
 
-// The engine's own limits and the program's operations on one database, in the same run.
+void spread(const QString& what, const Timing& t, double limitMs) {
+    out() << QStringLiteral("%1 %2 ms   p99 %3 ms   max %4 ms   ratio %5 (p99 %6)\n")
+                 .arg(what, -34)
+                 .arg(t.median, 8, 'f', 3)
+                 .arg(t.p99, 8, 'f', 3)
+                 .arg(t.max, 8, 'f', 3)
+                 .arg(limitMs > 0 ? t.median / limitMs : 0.0, 6, 'f', 2)
+                 .arg(limitMs > 0 ? t.p99 / limitMs : 0.0, 0, 'f', 2);
+    out().flush();
+}
+
+// The engine's own limits and the program's operations on one database, in the same run. The database is
+// the one the folder's Vantorel.ini names: its own file, or a PostgreSQL server.
 int run(const QString& folder, const Figures& f) {
-    const ConnectionString where = ConnectionString::file(LiveDatabasePath(folder));
+    ProgramState where0;
+    where0.dataFolder = folder;
+    const ConnectionString where = BuildConnectionString(where0);
     auto db = Database::open(where);
     const QDateTime lastEvening =
         db->queryOne(QStringLiteral("SELECT max(InDate) AS m FROM BillA"))->dateTime("m");
@@ -87,15 +101,19 @@ int run(const QString& folder, const Figures& f) {
           << "\n\n";
 
     // Limit for a write: one durable single-row insert and commit.
-    const double insertMs = MedianMs(f.repetitions, [&] {
-        UnitOfWork work(*db);
-        db->exec(QStringLiteral("INSERT INTO Events (%1, %2) VALUES (?, ?)")
-                     .arg(SqlName(QStringLiteral("DateTime")), SqlName(QStringLiteral("Event"))),
-                 {lastEvening, QStringLiteral("bench")});
-        work.commit();
-    });
+    const Timing insert = Measure(
+        f.repetitions * 4,
+        [&] {
+            UnitOfWork work(*db);
+            db->exec(QStringLiteral("INSERT INTO Events (%1, %2) VALUES (?, ?)")
+                         .arg(SqlName(QStringLiteral("DateTime")), SqlName(QStringLiteral("Event"))),
+                     {lastEvening, QStringLiteral("bench")});
+            work.commit();
+        },
+        [&] { db->idle(); });
+    const double insertMs = insert.median;
     db->exec(QStringLiteral("DELETE FROM Events WHERE %1 = 'bench'").arg(SqlName(QStringLiteral("Event"))));
-    line(QStringLiteral("durable insert + commit"), insertMs, QStringLiteral("(the write limit)"), insertMs);
+    spread(QStringLiteral("durable insert + commit"), insert, insertMs);
 
     // Opening the database and loading the settings at start.
     const double openMs = MedianMs(std::max(5, f.repetitions / 5), [&] {
@@ -107,21 +125,23 @@ int run(const QString& folder, const Figures& f) {
 
     // The first-start test of the business day, on the last evening of the year.
     const QDateTime from = BusinessDayStartAt(lastEvening), to = BusinessDayEndAt(lastEvening);
+    // The limit does the same work: the same two look-ups that stop at the first row.
     const double firstStartSqlMs = MedianMs(f.repetitions, [&] {
-        db->query(
-            QStringLiteral("SELECT (SELECT count(*) FROM BillA WHERE InDate >= ? AND InDate <= ?) AS a, "
-                           "(SELECT count(*) FROM BillB WHERE OrderDate >= ? AND OrderDate <= ?) AS b"),
-            {from, to, from, to});
+        db->query(QStringLiteral("SELECT 1 FROM BillA WHERE InDate >= ? AND InDate <= ? LIMIT 1"),
+                  {from, to});
+        db->query(QStringLiteral("SELECT 1 FROM BillB WHERE OrderDate >= ? AND OrderDate <= ? LIMIT 1"),
+                  {from, to});
     });
     const FixedClock clock(lastEvening.addSecs(600));
     const double firstStartMs = MedianMs(f.repetitions, [&] { IsFirstStartOfBusinessDay(*db, clock); });
     line(QStringLiteral("first-start test"), firstStartMs, QStringLiteral("hand-written SQL"),
          firstStartSqlMs);
 
+    // The program's own filter: pending, not void, not a customer account's stack row.
     const double openListSqlMs = MedianMs(f.repetitions, [&] {
-        db->query(QStringLiteral(
-                      "SELECT * FROM BillA WHERE PayMode = 'Pend' AND VIP = false AND %1 <> 'SB' ORDER BY %1")
-                      .arg(SqlName(QStringLiteral("Table"))));
+        db->query(QStringLiteral("SELECT * FROM BillA WHERE PayMode = ? AND %1 <> ? AND %2 = ?")
+                      .arg(SqlName(QStringLiteral("Table")), SqlName(QStringLiteral("Void"))),
+                  {QStringLiteral("Pend"), QStringLiteral("SB"), false});
     });
     const double openListMs = MedianMs(f.repetitions, [&] { LoadOpenBillList(*db); });
     line(QStringLiteral("LoadOpenBillList"), openListMs, QStringLiteral("hand-written SQL"), openListSqlMs);
@@ -139,7 +159,7 @@ int run(const QString& folder, const Figures& f) {
         throw std::runtime_error("the benchmark could not open a bill");
     QList<std::pair<QString, Money>> items;
     for (const Row& r :
-         db->query(QStringLiteral("SELECT Desc1, SellPrice FROM Items ORDER BY Desc1 LIMIT 40")))
+         db->query(QStringLiteral("SELECT Desc1, SellPrice FROM Items ORDER BY Desc1 LIMIT 60")))
         items.append({r.text(QStringLiteral("Desc1")), r.money(QStringLiteral("SellPrice"))});
     int next = 0;
     auto book = [&] {
@@ -152,8 +172,65 @@ int run(const QString& folder, const Figures& f) {
         if (BookItem(*db, state, prompter, clock, request).outcome != BillingOutcome::Done)
             throw std::runtime_error("a benchmark booking was refused");
     };
-    const double bookMs = MedianMs(f.repetitions, book);
-    line(QStringLiteral("BookItem (every side effect)"), bookMs, QStringLiteral("durable insert"), insertMs);
+    for (int i = 0; i < 40; ++i)
+        book();
+
+    // A booking of a new line on bills of 0, 10 and 40 lines: before each one, untimed, the line it added
+    // is deleted again and the screen's idle moment (the log checkpoint) is given its turn.
+    auto bookOn = [&](const QString& number, int k) {
+        BookItemRequest request;
+        request.billNumber = number;
+        request.item = items[k % items.size()].first;
+        request.price = items[k % items.size()].second;
+        request.quantity = QStringLiteral("1");
+        if (BookItem(*db, state, prompter, clock, request).outcome != BillingOutcome::Done)
+            throw std::runtime_error("a benchmark booking was refused");
+    };
+    auto removeItem = [&](const QString& number, const QString& item) {
+        const BillView view = LoadBill(*db, clock, number);
+        for (const BillLine& l : view.lines) {
+            if (l.item != item)
+                continue;
+            DeleteRequest del;
+            del.line =
+                BillLineRef{l.billNumber, l.lineNumber, l.item, l.price, l.discountPercent, l.quantity};
+            del.quantity = l.quantity;
+            del.confirmed = true;
+            DeleteItemFromBill(*db, state, prompter, clock, del);
+        }
+    };
+    const int bookings = f.repetitions * 4;
+    for (const int size : {0, 10, 40}) {
+        const BillOpenResult sized =
+            CreateQuickBill(*db, state, prompter, clock, QString::number(80 + size), QStringLiteral("2"));
+        for (int k = 0; k < size; ++k)
+            bookOn(sized.billNumber, k);
+        // The same item is booked on every bill, so that only the bill's length differs.
+        const int measured = int(items.size()) - 1;
+        const QString added = items[measured].first;
+        const Timing t = Measure(
+            bookings, [&] { bookOn(sized.billNumber, measured); },
+            [&] {
+                removeItem(sized.billNumber, added);
+                db->idle();
+            });
+        spread(QStringLiteral("BookItem, bill of %1 lines").arg(size), t, insertMs);
+        if (size == 10) {
+            // What the screen does after a booking: the bill shown again and the slip button's state.
+            const Timing refresh = Measure(
+                bookings,
+                [&] {
+                    bookOn(sized.billNumber, measured);
+                    LoadBill(*db, clock, sized.billNumber);
+                    UserOrderSlipPending(*db, state, QString());
+                },
+                [&] {
+                    removeItem(sized.billNumber, added);
+                    db->idle();
+                });
+            spread(QStringLiteral("BookItem + screen refresh (10)"), refresh, insertMs);
+        }
+    }
 
     auto firstLine = [&] {
         const BillView view = LoadBill(*db, clock, bill.billNumber);

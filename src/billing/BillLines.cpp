@@ -51,34 +51,6 @@ BillingOutcome report(Prompter& prompter, const Stop& stop) {
     }
 }
 
-struct ItemInfo {
-    QString name; // Desc1 as stored
-    Money sellPrice;
-    Money cost;
-    Money incentive;
-    bool marketPrice = false;
-};
-
-std::optional<ItemInfo> readItem(Database& db, const QString& item) {
-    const auto row = db.queryOne(QStringLiteral("SELECT * FROM Items WHERE Desc1 = ?"), {item});
-    if (!row)
-        return std::nullopt;
-    ItemInfo info;
-    info.name = row->text(QStringLiteral("Desc1"));
-    info.sellPrice = row->money(QStringLiteral("SellPrice"));
-    info.cost = row->money(QStringLiteral("Cost"));
-    info.incentive = row->money(QStringLiteral("Incentive"));
-    info.marketPrice = row->boolean(QStringLiteral("MarketPrice"));
-    return info;
-}
-
-bool hasMiscellaneousLine(Database& db, const QString& bill) {
-    return db.scalar(QStringLiteral("SELECT count(*) FROM BillB WHERE BillBBillA = ? AND %1 = ?")
-                         .arg(SqlName(QStringLiteral("Item"))),
-                     {bill, MiscellaneousItem})
-               .toLongLong() > 0;
-}
-
 // Checks that let items be booked on the bill at all.
 std::optional<BillingMessage::Text> bookingProblem(Database& db, const BillHeader& bill, int discountPercent,
                                                    bool miscellaneous) {
@@ -89,13 +61,9 @@ std::optional<BillingMessage::Text> bookingProblem(Database& db, const BillHeade
         if (account && account->blocked)
             return BillingMessage::BlockedAccount();
     }
-    if (miscellaneous && hasMiscellaneousLine(db, bill.number))
+    if (miscellaneous && HasMiscellaneousLine(db, bill.number))
         return BillingMessage::SecondMiscellaneous();
     return std::nullopt;
-}
-
-void setRemark(Database& db, const QString& bill, const QString& remark) {
-    db.exec(QStringLiteral("UPDATE BillA SET BillRemark = ? WHERE BillABillA = ?"), {remark, bill});
 }
 
 // The remark without its first program note "((...))" (and the blank after it).
@@ -112,13 +80,6 @@ QString withoutFirstNote(const QString& remark) {
 
 QString noted(const QString& note, const QString& remark) {
     return QStringLiteral("((") + note + QStringLiteral(")) ") + remark;
-}
-
-void raiseBillMax(Database& db, const QString& bill, Money amount) {
-    if (amount <= Money())
-        return;
-    db.exec(QStringLiteral("UPDATE BillA SET Sec4_Bill_Max = Sec4_Bill_Max + ? WHERE BillABillA = ?"),
-            {QVariant::fromValue(amount), bill});
 }
 
 bool sameLineKind(const BillLine& l, const QString& item, int discountPercent, Money price) {
@@ -232,11 +193,15 @@ QString miscellaneousValues(Money price, Money cost, int quantity, int discountP
     return text;
 }
 
-void finishLineResult(Database& db, LineResult& result, const QString& bill, const QString& account) {
+void finishLineResult(Database& db, LineResult& result, int linesLeft, const QString& account) {
     result.orderSlipPending = OrderSlipPending(db);
-    result.linesLeft = CountLines(db, bill);
+    result.linesLeft = linesLeft;
     if (!account.isEmpty())
         result.account = LoadCustomerAccountStatus(db, account);
+}
+
+void finishLineResult(Database& db, LineResult& result, const QString& bill, const QString& account) {
+    finishLineResult(db, result, CountLines(db, bill), account);
 }
 
 // Checks shared by both transfers, before and inside the unit of work.
@@ -248,6 +213,42 @@ Stop transferProblem(const std::optional<BillHeader>& from, const std::optional<
     if (from->isCustomerBill())
         return Stop::refused(BillingMessage::TransferFromCustomerAccount());
     return {};
+}
+
+// The two open bills of a transfer and whether they allow it; read before asking and again inside the
+// unit of work.
+struct TransferBills {
+    std::optional<BillHeader> from;
+    std::optional<BillHeader> to;
+    Stop stop;
+};
+TransferBills readTransferBills(Database& db, const QString& fromBill, const QString& toBill) {
+    TransferBills t{ReadOpenBill(db, fromBill), ReadOpenBill(db, toBill), {}};
+    t.stop = transferProblem(t.from, t.to);
+    return t;
+}
+
+bool sameBill(const QString& fromBill, const QString& toBill) {
+    return fromBill.compare(toBill, Qt::CaseInsensitive) == 0;
+}
+
+// A printed-once source bill needs an approval; false when it was refused (recorded in the result).
+bool transferApproved(const ProgramState& state, Prompter& prompter, const BillHeader& from,
+                      bool approvedForAllItems, const QString& action, LineResult& result) {
+    if (!state.settings.billAuthorizationOn || !from.authorizationLock || approvedForAllItems)
+        return true;
+    result.approval = prompter.requestApproval(from.number, action);
+    return result.approval != Prompter::Approval::Refused;
+}
+
+// What every transfer writes after moving its units: the target's maximum, both bills renumbered and
+// marked changed since their first print.
+void finishTransfer(Database& db, const QString& fromBill, const QString& toBill, Money amount) {
+    RaiseBillMax(db, toBill, amount);
+    for (const QString& bill : {fromBill, toBill}) {
+        RenumberLines(db, bill);
+        SetChanged(db, bill);
+    }
 }
 
 } // namespace
@@ -275,16 +276,18 @@ LineResult BookItem(Database& db, const ProgramState& state, Prompter& prompter,
         result.outcome = ReportClosed(prompter);
         return result;
     }
-    if (!readItem(db, request.item)) {
-        result.outcome = Refuse(prompter, BillingMessage::UnknownItem(request.item));
-        return result;
-    }
-    if (const auto problem = bookingProblem(db, *before, discount, miscellaneous)) {
-        result.outcome = Refuse(prompter, *problem);
-        return result;
-    }
     const bool entertainment = before->isCustomerBill() && IsEntertainmentAccount(before->account);
+    // Only the entertainment limit asks before booking; the refusals below are checked again, and
+    // reported the same way, inside the unit of work, so an ordinary booking reads them once.
     if (entertainment) {
+        if (!ReadBookableItem(db, request.item)) {
+            result.outcome = Refuse(prompter, BillingMessage::UnknownItem(request.item));
+            return result;
+        }
+        if (const auto problem = bookingProblem(db, *before, discount, miscellaneous)) {
+            result.outcome = Refuse(prompter, *problem);
+            return result;
+        }
         const auto account = LoadCustomerAccountStatus(db, before->account);
         if (account && account->totalCredit < account->cost + lineAmount &&
             !AskYesNo(prompter, BillingMessage::EntertainmentLimit())) {
@@ -298,7 +301,7 @@ LineResult BookItem(Database& db, const ProgramState& state, Prompter& prompter,
         UnitOfWork work(db);
         const QDateTime now = clock.now();
         const auto bill = ReadOpenBill(db, request.billNumber);
-        const auto item = readItem(db, request.item);
+        const auto item = ReadBookableItem(db, request.item);
         if (!bill) {
             stop = Stop::closed();
         } else if (!item) {
@@ -311,23 +314,20 @@ LineResult BookItem(Database& db, const ProgramState& state, Prompter& prompter,
                 request.price != item->sellPrice) {
                 QString event = EventText::MarketPriceChanged(item->name, AmountText(item->sellPrice),
                                                               AmountText(request.price));
+                std::optional<Money> incentive;
                 if (item->incentive > Money() && item->sellPrice > Money()) {
-                    const Money incentive =
+                    incentive =
                         MulDivToCents(request.price, item->incentive.units(), item->sellPrice.units());
-                    db.exec(QStringLiteral("UPDATE Items SET SellPrice = ?, Incentive = ? WHERE Desc1 = ?"),
-                            {QVariant::fromValue(request.price), QVariant::fromValue(incentive), item->name});
                     event = EventText::MarketPriceChanged(item->name, AmountText(item->sellPrice),
-                                                          AmountText(request.price), AmountText(incentive));
-                } else {
-                    db.exec(QStringLiteral("UPDATE Items SET SellPrice = ? WHERE Desc1 = ?"),
-                            {QVariant::fromValue(request.price), item->name});
+                                                          AmountText(request.price), AmountText(*incentive));
                 }
+                SetItemPrice(db, item->name, request.price, incentive);
                 RecordEvent(db, state, clock, event, number);
             }
             const Money unitCost = miscellaneous ? request.miscellaneousCost : item->cost;
             if (miscellaneous) {
                 UpdateMiscellaneous(db, *n, request.price, unitCost);
-                setRemark(db, number, noted(request.miscellaneousComment, bill->remark));
+                SetBillRemark(db, number, noted(request.miscellaneousComment, bill->remark));
                 RecordEvent(db, state, clock, EventText::MiscellaneousBooked(request.miscellaneousComment),
                             number);
             }
@@ -338,14 +338,10 @@ LineResult BookItem(Database& db, const ProgramState& state, Prompter& prompter,
             if (bill->isCustomerBill())
                 UpdateVIP(db, state, bill->account, +1, unitCost.times(*n), lineAmount);
             UpdateConsumption(db, item->name, *n);
-            addUnits(db, number, BusinessDayStartAt(now), now, item->name, *n, discount, request.price,
-                     unitCost);
-            RenumberLines(db, number);
-            db.exec(QStringLiteral("UPDATE BillA SET FirstPrint = ?, Sec4_Bill_Max = Sec4_Bill_Max + ? WHERE "
-                                   "BillABillA = ?"),
-                    {false, QVariant::fromValue(lineAmount), number});
-            result.lineNumber = lineNumberOf(db, number, item->name, discount, request.price, now);
-            finishLineResult(db, result, request.billNumber,
+            const BookedLine booked = BookUnits(db, number, BusinessDayStartAt(now), now,
+                                                {item->name, *n, discount, request.price, unitCost});
+            result.lineNumber = booked.lineNumber;
+            finishLineResult(db, result, booked.lineCount,
                              bill->isCustomerBill() ? bill->account : QString());
             work.commit();
         }
@@ -420,7 +416,7 @@ LineResult DeleteItemFromBill(Database& db, const ProgramState& state, Prompter&
                 UpdateDailyIncentive(db, state, clock, bill->number, line->item, -n, line->discountPercent);
             if (IsMiscellaneous(line->item)) {
                 UpdateMiscellaneous(db, -n, line->price, line->itemCost);
-                setRemark(db, bill->number, withoutFirstNote(bill->remark));
+                SetBillRemark(db, bill->number, withoutFirstNote(bill->remark));
             } else {
                 UpdateConsumption(db, line->item, -n);
             }
@@ -527,7 +523,7 @@ LineResult EditBill(Database& db, const ProgramState& state, Prompter& prompter,
                 UpdateMiscellaneous(db, q2, line->price, line->itemCost);
                 const QString values = miscellaneousValues(line->price, line->itemCost, q2, newDiscount);
                 RecordEvent(db, state, clock, EventText::MiscellaneousChanged(values), number);
-                setRemark(db, number, noted(values, withoutFirstNote(bill->remark)));
+                SetBillRemark(db, number, noted(values, withoutFirstNote(bill->remark)));
             } else {
                 UpdateConsumption(db, line->item, q2 - q);
             }
@@ -541,7 +537,7 @@ LineResult EditBill(Database& db, const ProgramState& state, Prompter& prompter,
                 addUnits(db, number, BusinessDayStartAt(now), now, line->item, q2, newDiscount, line->price,
                          line->itemCost);
             }
-            raiseBillMax(db, number, newAmount - line->amount);
+            RaiseBillMax(db, number, newAmount - line->amount);
             RecordEvent(db, state, clock,
                         EventText::ItemsEdited(line->item, editText(q, d), editText(q2, newDiscount)),
                         number);
@@ -570,17 +566,18 @@ LineResult HandleBillB(Database& db, const ProgramState& state, Prompter& prompt
         result.outcome = Refuse(prompter, BillingMessage::InvalidInput());
         return result;
     }
-    if (request.fromBill.compare(request.toBill, Qt::CaseInsensitive) == 0) {
+    if (sameBill(request.fromBill, request.toBill)) {
         result.outcome = Refuse(prompter, BillingMessage::TransferSameTable());
         return result;
     }
     const QDateTime dayStart = BusinessDayStartAt(clock.now());
-    const auto from = ReadOpenBill(db, request.fromBill);
-    const auto to = ReadOpenBill(db, request.toBill);
-    if (const Stop problem = transferProblem(from, to); problem.stopped()) {
-        result.outcome = report(prompter, problem);
+    const TransferBills bills = readTransferBills(db, request.fromBill, request.toBill);
+    if (bills.stop.stopped()) {
+        result.outcome = report(prompter, bills.stop);
         return result;
     }
+    const auto& from = bills.from;
+    const auto& to = bills.to;
     const int available = unitsOfKind(ReadLines(db, request.fromBill, dayStart), request.item,
                                       request.discountPercent, request.price);
     if (available == 0) {
@@ -598,13 +595,10 @@ LineResult HandleBillB(Database& db, const ProgramState& state, Prompter& prompt
         result.outcome = BillingOutcome::Cancelled;
         return result;
     }
-    if (state.settings.billAuthorizationOn && from->authorizationLock && !request.approvedForAllItems) {
-        result.approval = prompter.requestApproval(
-            from->number, BillingMessage::TransferApprovalAction(n, request.item, toTable));
-        if (result.approval == Prompter::Approval::Refused) {
-            result.outcome = BillingOutcome::Cancelled;
-            return result;
-        }
+    if (!transferApproved(state, prompter, *from, request.approvedForAllItems,
+                          BillingMessage::TransferApprovalAction(n, request.item, toTable), result)) {
+        result.outcome = BillingOutcome::Cancelled;
+        return result;
     }
 
     Stop stop;
@@ -612,9 +606,7 @@ LineResult HandleBillB(Database& db, const ProgramState& state, Prompter& prompt
         UnitOfWork work(db);
         const QDateTime now = clock.now();
         const QDateTime start = BusinessDayStartAt(now);
-        const auto source = ReadOpenBill(db, request.fromBill);
-        const auto target = ReadOpenBill(db, request.toBill);
-        stop = transferProblem(source, target);
+        stop = readTransferBills(db, request.fromBill, request.toBill).stop;
         if (!stop.stopped()) {
             const int units = unitsOfKind(ReadLines(db, request.fromBill, start), request.item,
                                           request.discountPercent, request.price);
@@ -625,11 +617,8 @@ LineResult HandleBillB(Database& db, const ProgramState& state, Prompter& prompt
                           request.discountPercent, request.price, n);
                 TransferDailyIncentive(db, request.fromBill, request.toBill, request.item,
                                        request.discountPercent, n);
-                raiseBillMax(db, request.toBill, LineAmount(request.price, n, request.discountPercent));
-                for (const QString& bill : {request.fromBill, request.toBill}) {
-                    RenumberLines(db, bill);
-                    SetChanged(db, bill);
-                }
+                finishTransfer(db, request.fromBill, request.toBill,
+                               LineAmount(request.price, n, request.discountPercent));
                 RecordEvent(db, state, clock,
                             EventText::ItemTransferred(n, request.item, request.fromBill, request.toBill,
                                                        AmountText(request.price.times(n))),
@@ -656,7 +645,7 @@ LineResult TransferAllItems(Database& db, const ProgramState& state, Prompter& p
                             const QString& fromBill, const QString& toBill, bool confirmed,
                             bool approvedForAllItems) {
     LineResult result;
-    if (fromBill.compare(toBill, Qt::CaseInsensitive) == 0) {
+    if (sameBill(fromBill, toBill)) {
         result.outcome = Refuse(prompter, BillingMessage::TransferSameTable());
         return result;
     }
@@ -688,12 +677,13 @@ LineResult TransferAllItems(Database& db, const ProgramState& state, Prompter& p
         }
         return kinds;
     };
-    const auto from = ReadOpenBill(db, fromBill);
-    const auto to = ReadOpenBill(db, toBill);
-    if (const Stop problem = transferProblem(from, to); problem.stopped()) {
-        result.outcome = report(prompter, problem);
+    const TransferBills bills = readTransferBills(db, fromBill, toBill);
+    if (bills.stop.stopped()) {
+        result.outcome = report(prompter, bills.stop);
         return result;
     }
+    const auto& from = bills.from;
+    const auto& to = bills.to;
     if (kindsOf(BusinessDayStartAt(clock.now())).empty()) {
         result.outcome = Refuse(prompter, BillingMessage::TransferNothing());
         return result;
@@ -704,13 +694,10 @@ LineResult TransferAllItems(Database& db, const ProgramState& state, Prompter& p
         result.outcome = BillingOutcome::Cancelled;
         return result;
     }
-    if (state.settings.billAuthorizationOn && from->authorizationLock && !approvedForAllItems) {
-        result.approval =
-            prompter.requestApproval(from->number, BillingMessage::TransferAllApprovalAction(toTable));
-        if (result.approval == Prompter::Approval::Refused) {
-            result.outcome = BillingOutcome::Cancelled;
-            return result;
-        }
+    if (!transferApproved(state, prompter, *from, approvedForAllItems,
+                          BillingMessage::TransferAllApprovalAction(toTable), result)) {
+        result.outcome = BillingOutcome::Cancelled;
+        return result;
     }
 
     Stop stop;
@@ -718,7 +705,7 @@ LineResult TransferAllItems(Database& db, const ProgramState& state, Prompter& p
         UnitOfWork work(db);
         const QDateTime now = clock.now();
         const QDateTime start = BusinessDayStartAt(now);
-        stop = transferProblem(ReadOpenBill(db, fromBill), ReadOpenBill(db, toBill));
+        stop = readTransferBills(db, fromBill, toBill).stop;
         const auto kinds = kindsOf(start);
         if (!stop.stopped() && kinds.empty())
             stop = Stop::changed();
@@ -735,11 +722,7 @@ LineResult TransferAllItems(Database& db, const ProgramState& state, Prompter& p
                 total += kind.price.times(u.quantity);
                 amount += LineAmount(kind.price, u.quantity, kind.discount);
             }
-            raiseBillMax(db, toBill, amount);
-            for (const QString& bill : {fromBill, toBill}) {
-                RenumberLines(db, bill);
-                SetChanged(db, bill);
-            }
+            finishTransfer(db, fromBill, toBill, amount);
             RecordEvent(
                 db, state, clock,
                 EventText::AllItemsTransferred(QString::number(lines), fromBill, toBill, AmountText(total)),

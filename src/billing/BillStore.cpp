@@ -4,6 +4,7 @@
 #include "data/Database.h"
 #include "data/ProgramState.h"
 #include "data/Prompter.h"
+#include "data/SqlDateTime.h"
 #include "data/SqlNames.h"
 #include "data/TextHelpers.h"
 
@@ -156,6 +157,129 @@ void RenumberLines(Database& db, const QString& bill) {
         lines[i].lineNumber = lineNumberText(static_cast<int>(i) + 1);
         InsertLine(db, lines[i]);
     }
+}
+
+namespace {
+
+bool sameKind(const BillLine& l, const BookedUnits& u) {
+    return l.item.compare(u.item, Qt::CaseInsensitive) == 0 && l.discountPercent == u.discountPercent &&
+           l.price == u.price;
+}
+
+void sortLines(std::vector<BillLine>& lines) {
+    std::stable_sort(lines.begin(), lines.end(), [](const BillLine& a, const BillLine& b) {
+        if (a.orderDate != b.orderDate)
+            return a.orderDate < b.orderDate;
+        return lineOrder(a.lineNumber) < lineOrder(b.lineNumber);
+    });
+}
+
+} // namespace
+
+BookedLine BookUnits(Database& db, const QString& bill, const QDateTime& dayStart, const QDateTime& now,
+                     const BookedUnits& units) {
+    // Kept as stored (whole seconds), so that the lines held here order exactly as a new read would.
+    const QDateTime at = fromStorageText(toStorageText(now));
+    const Money amount = LineAmount(units.price, units.quantity, units.discountPercent);
+    std::vector<BillLine> lines = ReadLines(db, bill);
+    BillLine* same = nullptr;
+    for (BillLine& l : lines) {
+        if (l.orderDate >= dayStart && sameKind(l, units)) {
+            same = &l;
+            break;
+        }
+    }
+    if (same) {
+        db.exec(
+            QStringLiteral("UPDATE BillB SET Quantity = Quantity + ?, SumItem = SumItem + ?, ItemsPayment = "
+                           "ItemsPayment + ?, OrderDate = ? WHERE BillBBillA = ? AND BillNoItem = ?"),
+            {units.quantity, QVariant::fromValue(units.price.times(units.quantity)),
+             QVariant::fromValue(amount), at, bill, same->lineNumber});
+        same->quantity += units.quantity;
+        same->sumItem = same->sumItem + units.price.times(units.quantity);
+        same->amount = same->amount + amount;
+        same->orderDate = at;
+    } else {
+        int highest = 0;
+        for (const BillLine& l : lines)
+            highest = std::max(highest, lineOrder(l.lineNumber) % 1000000);
+        BillLine line;
+        line.billNumber = bill;
+        line.lineNumber = lineNumberText(highest + 1);
+        line.item = units.item;
+        line.quantity = units.quantity;
+        line.price = units.price;
+        line.sumItem = units.price.times(units.quantity);
+        line.discountPercent = units.discountPercent;
+        line.amount = amount;
+        line.itemCost = units.itemCost;
+        line.orderDate = at;
+        InsertLine(db, line);
+        lines.push_back(line);
+    }
+    sortLines(lines);
+    bool inOrder = true;
+    for (size_t i = 0; i < lines.size(); ++i)
+        inOrder = inOrder && lines[i].lineNumber == lineNumberText(static_cast<int>(i) + 1);
+    if (!inOrder) {
+        db.exec(QStringLiteral("DELETE FROM BillB WHERE BillBBillA = ?"), {bill});
+        for (size_t i = 0; i < lines.size(); ++i) {
+            lines[i].lineNumber = lineNumberText(static_cast<int>(i) + 1);
+            InsertLine(db, lines[i]);
+        }
+    }
+    BookedLine booked;
+    for (const BillLine& l : lines) {
+        if (sameKind(l, units) && (booked.lineNumber.isEmpty() || l.orderDate == at))
+            booked.lineNumber = l.lineNumber;
+    }
+    booked.lineCount = static_cast<int>(lines.size());
+    db.exec(QStringLiteral("UPDATE BillA SET FirstPrint = ?, Sec4_Bill_Max = Sec4_Bill_Max + ? WHERE "
+                           "BillABillA = ?"),
+            {false, QVariant::fromValue(amount), bill});
+    return booked;
+}
+
+std::optional<BookableItem> ReadBookableItem(Database& db, const QString& item) {
+    const auto row = db.queryOne(
+        QStringLiteral("SELECT Desc1, SellPrice, Cost, Incentive, MarketPrice FROM Items WHERE Desc1 = ?"),
+        {item});
+    if (!row)
+        return std::nullopt;
+    BookableItem info;
+    info.name = row->text(QStringLiteral("Desc1"));
+    info.sellPrice = row->money(QStringLiteral("SellPrice"));
+    info.cost = row->money(QStringLiteral("Cost"));
+    info.incentive = row->money(QStringLiteral("Incentive"));
+    info.marketPrice = row->boolean(QStringLiteral("MarketPrice"));
+    return info;
+}
+
+void SetItemPrice(Database& db, const QString& item, Money price, std::optional<Money> incentive) {
+    if (incentive)
+        db.exec(QStringLiteral("UPDATE Items SET SellPrice = ?, Incentive = ? WHERE Desc1 = ?"),
+                {QVariant::fromValue(price), QVariant::fromValue(*incentive), item});
+    else
+        db.exec(QStringLiteral("UPDATE Items SET SellPrice = ? WHERE Desc1 = ?"),
+                {QVariant::fromValue(price), item});
+}
+
+bool HasMiscellaneousLine(Database& db, const QString& bill) {
+    return db.scalar(QStringLiteral("SELECT count(*) FROM BillB WHERE BillBBillA = ? AND %1 = ?")
+                         .arg(SqlName(QStringLiteral("Item"))),
+                     {bill, MiscellaneousItem})
+               .toLongLong() > 0;
+}
+
+void SetBillRemark(Database& db, const QString& bill, const QString& remark) {
+    db.exec(QStringLiteral("UPDATE BillA SET BillRemark = ? WHERE BillABillA = ?"), {remark, bill});
+}
+
+void RaiseBillMax(Database& db, const QString& bill, Money amount) {
+    if (amount <= Money())
+        return;
+    db.exec(QStringLiteral("UPDATE BillA SET Sec4_Bill_Max = Sec4_Bill_Max + ? WHERE BillABillA = ?"),
+            {QVariant::fromValue(amount), bill});
 }
 
 std::optional<BillLine> FindShownLine(const std::vector<BillLine>& lines, const BillLineRef& ref) {

@@ -2,6 +2,7 @@
 
 #include "billing/BillingMessages.h"
 #include "billing/BillingTypes.h"
+#include "data/Money.h"
 #include "data/Row.h"
 
 #include <QDateTime>
@@ -44,6 +45,40 @@ QString SpareLineNumber(Database& db, const QString& bill);
 // Numbers the lines 01, 02, ... by booking time. The lines have no key of their own, so a bill whose
 // numbers are out of order is rewritten in order.
 void RenumberLines(Database& db, const QString& bill);
+
+// What a booking adds to a bill: units of one kind of line (item, discount and price).
+struct BookedUnits {
+    QString item;
+    int quantity = 0;
+    int discountPercent = 0;
+    Money price;
+    Money itemCost;
+};
+struct BookedLine {
+    QString lineNumber; // the line holding the booked units, as numbered after the booking
+    int lineCount = 0;  // the bill's lines after the booking
+};
+// Adds the units to the first line of the business day (from dayStart) of the same kind, or appends a
+// line; renumbers the lines; marks the bill changed since its first print and raises its maximum by the
+// units' amount. The bill's lines are read once.
+BookedLine BookUnits(Database& db, const QString& bill, const QDateTime& dayStart, const QDateTime& now,
+                     const BookedUnits& units);
+
+// The item as a booking needs it, or nullopt when there is no such item.
+struct BookableItem {
+    QString name; // Desc1 as stored
+    Money sellPrice;
+    Money cost;
+    Money incentive;
+    bool marketPrice = false;
+};
+std::optional<BookableItem> ReadBookableItem(Database& db, const QString& item);
+// A market-priced item's new price (and incentive, when it has one that follows the price).
+void SetItemPrice(Database& db, const QString& item, Money price, std::optional<Money> incentive);
+bool HasMiscellaneousLine(Database& db, const QString& bill);
+void SetBillRemark(Database& db, const QString& bill, const QString& remark);
+// Sec4_Bill_Max grows by a positive amount.
+void RaiseBillMax(Database& db, const QString& bill, Money amount);
 
 // The stored line that still holds what the screen showed, or nullopt.
 std::optional<BillLine> FindShownLine(const std::vector<BillLine>& lines, const BillLineRef& ref);

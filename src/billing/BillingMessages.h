@@ -15,6 +15,14 @@ struct Text {
 inline Text InvalidInput() {
     return {QStringLiteral("Invalid numeric input. Please try again!   "), QStringLiteral("  Invalid Input")};
 }
+inline Text NameWithControlCharacters() {
+    return {QStringLiteral("A name may hold letters, digits, blanks and signs only. Please try again!   "),
+            QStringLiteral("  Invalid Input")};
+}
+inline Text OrderSlipNotPrinted(const QString& table) {
+    return {QStringLiteral("The order slip of table %1 was not printed.\r\rSend it now?   ").arg(table),
+            QStringLiteral("  Order Slip")};
+}
 inline Text NoTable() {
     return {QStringLiteral("Please allocate a table to this customer.  "), QStringLiteral("   Table number")};
 }

@@ -13,6 +13,7 @@
 #include "data/ProgramState.h"
 #include "data/Prompter.h"
 #include "data/SqlNames.h"
+#include "data/TextHelpers.h"
 #include "data/UnitOfWork.h"
 
 #include <algorithm>
@@ -45,7 +46,7 @@ std::optional<QString> normalizedPax(const QString& typed) {
 }
 
 QString normalizedAlias(const QString& typed) {
-    QString alias = typed.trimmed().left(12);
+    QString alias = LeftCharacters(typed.trimmed(), 12);
     if (!alias.isEmpty())
         alias[0] = alias[0].toUpper();
     return alias;
@@ -123,6 +124,10 @@ BillOpenResult openAtTable(Database& db, const ProgramState& state, Prompter& pr
     const auto pax = normalizedPax(request.pax);
     if (!pax) {
         result.outcome = Refuse(prompter, BillingMessage::InvalidInput());
+        return result;
+    }
+    if (HasControlCharacters(request.alias)) {
+        result.outcome = Refuse(prompter, BillingMessage::NameWithControlCharacters());
         return result;
     }
     const QString alias = normalizedAlias(request.alias);
@@ -367,6 +372,8 @@ BillingOutcome CloseEmptyBill(Database& db, const ProgramState& state, Prompter&
 }
 
 BillingOutcome ChangeAlias(Database& db, Prompter& prompter, const QString& bill, const QString& alias) {
+    if (HasControlCharacters(alias))
+        return Refuse(prompter, BillingMessage::NameWithControlCharacters());
     const QString wanted = normalizedAlias(alias);
     enum class Stop { None, Closed, Duplicate } stop = Stop::None;
     {

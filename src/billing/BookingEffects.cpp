@@ -107,8 +107,12 @@ int UpdateDailyIncentive(Database& db, const ProgramState& state, const Clock& c
             return 0;
     }
     if (own) {
-        db.exec(QStringLiteral("UPDATE DailyIncentive SET ItemNumber = ItemNumber + ?") + where,
-                QVariantList{recorded} + key);
+        // A row that drops to nothing goes; no other row can be at nothing, so the table is not scanned.
+        if (own->integer(QStringLiteral("ItemNumber")) + recorded <= 0)
+            db.exec(QStringLiteral("DELETE FROM DailyIncentive") + where, key);
+        else
+            db.exec(QStringLiteral("UPDATE DailyIncentive SET ItemNumber = ItemNumber + ?") + where,
+                    QVariantList{recorded} + key);
     } else {
         db.exec(QStringLiteral(
                     "INSERT INTO DailyIncentive (%1, Waiter, UserID, BillNumber, %2, ItemNumber, Discount) "
@@ -117,7 +121,6 @@ int UpdateDailyIncentive(Database& db, const ProgramState& state, const Clock& c
                 {clock.now(), UserName(state), state.currentUserId, bill, item, recorded,
                  discountText(discountPercent)});
     }
-    db.exec(QStringLiteral("DELETE FROM DailyIncentive WHERE ItemNumber <= 0"));
     IncentiveToPassword(db, state, item, recorded, discountPercent);
     return recorded;
 }

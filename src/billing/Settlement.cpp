@@ -303,14 +303,28 @@ void RecordStartupCashAnswer(Database& db, const ProgramState& state, const Cloc
                          : EventText::StartupCashNotAccepted(user, text));
 }
 
-void CleanBarslip(Database& db, const ProgramState& state) {
+void CleanBarslip(Database& db, const ProgramState& state, const QStringList& keepTables) {
+    QString sql = QStringLiteral("DELETE FROM BarSlip WHERE Waiter = ?");
+    QVariantList params{UserName(state)};
+    if (!keepTables.isEmpty()) {
+        QStringList marks;
+        for (const QString& table : keepTables) {
+            marks << QStringLiteral("?");
+            params << table;
+        }
+        sql += QStringLiteral(" AND TableNum NOT IN (%1)").arg(marks.join(QStringLiteral(", ")));
+    }
     UnitOfWork work(db);
-    db.exec(QStringLiteral("DELETE FROM BarSlip WHERE Waiter = ?"), {UserName(state)});
+    db.exec(sql, params);
     work.commit();
 }
 
-bool UserOrderSlipPending(Database& db, const ProgramState& state) {
-    return db.scalar(QStringLiteral("SELECT count(*) FROM BarSlip WHERE Waiter = ?"), {UserName(state)})
+bool UserOrderSlipPending(Database& db, const ProgramState& state, const QString& table) {
+    if (table.isEmpty())
+        return db.scalar(QStringLiteral("SELECT count(*) FROM BarSlip WHERE Waiter = ?"), {UserName(state)})
+                   .toLongLong() > 0;
+    return db.scalar(QStringLiteral("SELECT count(*) FROM BarSlip WHERE Waiter = ? AND TableNum = ?"),
+                     {UserName(state), table})
                .toLongLong() > 0;
 }
 

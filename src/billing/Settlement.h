@@ -3,6 +3,7 @@
 #include "billing/BillingTypes.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace vantorel {
@@ -105,8 +106,9 @@ void RecordStartupCashAnswer(Database& db, const ProgramState& state, const Cloc
 
 // Empties the checked-in user's unsent order-slip lines; other users' lines stay queued, so that selecting
 // a bill at one workstation never drops an order another workstation has not sent yet.
-void CleanBarslip(Database& db, const ProgramState& state);
-// True while the checked-in user has unsent order-slip lines.
-bool UserOrderSlipPending(Database& db, const ProgramState& state);
+// The lines of keepTables (slips that failed to print) stay queued until they are sent.
+void CleanBarslip(Database& db, const ProgramState& state, const QStringList& keepTables = {});
+// True while the checked-in user has unsent order-slip lines (of that table, when one is given).
+bool UserOrderSlipPending(Database& db, const ProgramState& state, const QString& table = QString());
 
 } // namespace vantorel

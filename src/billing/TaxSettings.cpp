@@ -2,6 +2,7 @@
 
 #include "billing/BillAmounts.h"
 #include "billing/BillingEventTexts.h"
+#include "data/CardCompanyDefaults.h"
 #include "data/Clock.h"
 #include "data/Database.h"
 #include "data/EventLog.h"
@@ -71,13 +72,10 @@ std::optional<Money> ParsePercentField(const QString& typed) {
 }
 
 std::vector<CardCompany> DefaultCardCompanies() {
-    return {
-        {QStringLiteral("AMEX"), QStringLiteral("American Express"), false, Money::fromCents(340)},
-        {QStringLiteral("DINERS"), QStringLiteral("DinersClub"), false, Money::fromCents(350)},
-        {QStringLiteral("MASTERS"), QStringLiteral("MastersCard"), false, Money::fromCents(250)},
-        {QStringLiteral("VISA"), QStringLiteral("Visa Credit Card"), false, Money::fromCents(250)},
-        {QStringLiteral("DEBIT"), QStringLiteral("Debit Card"), false, Money::fromCents(250)},
-    };
+    std::vector<CardCompany> companies;
+    for (const CardCompanyDefault& d : CardCompanyDefaults())
+        companies.push_back({d.code, d.label, false, Money::fromCents(d.percentCents)});
+    return companies;
 }
 
 CardSettings LoadCardSettings(Database& db) {
@@ -89,9 +87,9 @@ CardSettings LoadCardSettings(Database& db) {
             if (c.code.compare(code, Qt::CaseInsensitive) != 0)
                 continue;
             c.used = r.boolean(QStringLiteral("Used"));
-            const Money stored = Money::fromDouble(r.number(QStringLiteral("percent")));
-            if (!stored.isZero())
-                c.percent = stored;
+            // A stored row is the owner's choice, a charge of 0 included; the default only fills a
+            // company the table has no row for.
+            c.percent = Money::fromDouble(r.number(QStringLiteral("percent")));
         }
     }
     if (const auto u = db.queryOne(QStringLiteral("SELECT CardChargeYN, CardNumberInput FROM Utility"))) {

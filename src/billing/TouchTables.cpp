@@ -2,6 +2,7 @@
 
 #include "billing/BillNumbers.h"
 #include "billing/BillStore.h"
+#include "billing/BillingMessages.h"
 #include "billing/TableLabels.h"
 #include "data/Clock.h"
 #include "data/Database.h"
@@ -139,7 +140,11 @@ BillOpenResult OpenTouchBill(Database& db, const ProgramState& state, Prompter& 
     if (table.isEmpty())
         return result;
     const QString pax = touchPax(request.pax);
-    const QString alias = request.alias.trimmed().left(12);
+    if (HasControlCharacters(request.alias)) {
+        result.outcome = Refuse(prompter, BillingMessage::NameWithControlCharacters());
+        return result;
+    }
+    const QString alias = LeftCharacters(request.alias.trimmed(), 12);
     enum class Stop { None, Full, NameTaken } stop = Stop::None;
     {
         UnitOfWork work(db);

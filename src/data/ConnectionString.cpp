@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QStringList>
+#include <libpq-fe.h>
 
 namespace vantorel {
 
@@ -44,14 +45,18 @@ QString ServerSettings::conninfo() const {
 
 ServerSettings ServerSettings::fromConninfo(const QString& conninfo) {
     ServerSettings s;
-    for (const QString& part : conninfo.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const qsizetype eq = part.indexOf(QLatin1Char('='));
-        if (eq <= 0)
+    // libpq's own parser: quoting, escapes and URIs are read exactly as the library will read them.
+    char* error = nullptr;
+    PQconninfoOption* options = PQconninfoParse(conninfo.toUtf8().constData(), &error);
+    if (!options) {
+        PQfreemem(error);
+        return s;
+    }
+    for (PQconninfoOption* o = options; o->keyword; ++o) {
+        if (!o->val)
             continue;
-        const QString key = part.left(eq).trimmed().toLower();
-        QString value = part.mid(eq + 1).trimmed();
-        if (value.size() >= 2 && value.startsWith(QLatin1Char('\'')) && value.endsWith(QLatin1Char('\'')))
-            value = value.mid(1, value.size() - 2);
+        const QString key = QString::fromUtf8(o->keyword);
+        const QString value = QString::fromUtf8(o->val);
         if (key == QLatin1String("host"))
             s.host = value;
         else if (key == QLatin1String("port"))
@@ -63,6 +68,7 @@ ServerSettings ServerSettings::fromConninfo(const QString& conninfo) {
         else if (key == QLatin1String("service"))
             s.service = value;
     }
+    PQconninfoFree(options);
     return s;
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/ConnectionString.h"
 #include "data/DatabaseError.h"
+#include "data/LocalTimeZone.h"
 #include "data/PostgresDriver.h"
 #include "data/Schema.h"
 #include "data/SqlCipherDriver.h"
@@ -9,11 +10,18 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vantorel {
 
-Database::Database(std::unique_ptr<Driver> driver) : m_driver(std::move(driver)) {}
+Database::Database(std::unique_ptr<Driver> driver) : m_driver(std::move(driver)) {
+    PinLocalTimeZone();
+}
 
 Database::~Database() {
     if (m_depth > 0) {
@@ -78,6 +86,20 @@ std::unique_ptr<Database> Database::create(const ConnectionString& where,
             QFile::remove(partial + QString::fromLatin1(suffix));
     };
     removePartial();
+    // Made here so that the file and the engine's side files, which copy its permissions, are this
+    // account's alone whatever the umask.
+    {
+        const QByteArray name = QFile::encodeName(partial);
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 || ::fchmod(fd, 0600) != 0) {
+            const QString why = QString::fromLocal8Bit(std::strerror(errno));
+            if (fd >= 0)
+                ::close(fd);
+            removePartial();
+            throw DatabaseError(QStringLiteral("Cannot create the database file %1: %2").arg(partial, why));
+        }
+        ::close(fd);
+    }
     try {
         Database building(SqlCipherDriver::open(partial, true));
         build(building);
@@ -94,7 +116,22 @@ std::unique_ptr<Database> Database::create(const ConnectionString& where,
     return open(where);
 }
 
+namespace {
+
+// PostgreSQL cannot hold a NUL in text and its client library would silently end the text there; the
+// embedded engine would keep it. Refused on both, so that no engine stores less than was given.
+void refuseNulText(const QVariantList& params) {
+    for (const QVariant& v : params) {
+        if (v.typeId() == QMetaType::QString && v.toString().contains(QChar(0)))
+            throw DatabaseError(QStringLiteral("A text holding a NUL character cannot be stored; nothing was "
+                                               "saved."));
+    }
+}
+
+} // namespace
+
 Rows Database::query(const QString& sql, const QVariantList& params) {
+    refuseNulText(params);
     if (m_hook)
         m_hook(sql);
     return m_driver->query(sql, params);
@@ -115,6 +152,7 @@ QVariant Database::scalar(const QString& sql, const QVariantList& params) {
 }
 
 qint64 Database::exec(const QString& sql, const QVariantList& params) {
+    refuseNulText(params);
     if (m_hook)
         m_hook(sql);
     return m_driver->execute(sql, params);
@@ -122,6 +160,9 @@ qint64 Database::exec(const QString& sql, const QVariantList& params) {
 
 void Database::beginWork() {
     if (m_depth == 0) {
+        if (m_hook)
+            m_hook(QStringLiteral("BEGIN"));
+        RefreshLocalTimeZone();
         m_driver->begin();
         m_rollbackOnly = false;
     }

@@ -36,6 +36,11 @@ public:
     qint64 lastInsertId() { return m_driver->lastInsertId(); }
 
     bool inTransaction() const { return m_depth > 0; }
+    // Runs the engine's deferred housekeeping now (outside a transaction only).
+    void idle() {
+        if (m_depth == 0)
+            m_driver->idle();
+    }
     Driver& driver() { return *m_driver; }
 
     // Called before every statement; tests use it to make a statement fail part-way through an action.

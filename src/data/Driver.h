@@ -40,6 +40,10 @@ public:
     virtual void setSchemaVersion(int version) = 0;
     // After rows were copied in with their own numbers: new rows continue after the highest.
     virtual void continueAutoNumber(const QString& table, const QString& column) = 0;
+
+    // Housekeeping deferred to a moment without user action (the embedded engine's log checkpoint).
+    // Engines that arm their own idle timer do it there as well; calling it outside a transaction is safe.
+    virtual void idle() {}
 };
 
 } // namespace vantorel

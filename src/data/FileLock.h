@@ -17,8 +17,15 @@ public:
     FileLock& operator=(const FileLock&) = delete;
 
     bool isLocked() const { return m_locked; }
+    // The lock file itself could not be opened (missing folder, no permission, a symbolic link):
+    // another holder is then not the reason. openError() is the system's text for it.
+    bool openFailed() const { return m_fd < 0; }
+    QString openError() const { return m_openError; }
+    QString lockPath() const { return m_path; }
 
 private:
+    QString m_path;
+    QString m_openError;
     int m_fd = -1;
     bool m_locked = false;
 };

@@ -1,7 +1,8 @@
 #include "data/IniFile.h"
 
+#include "data/FileHelpers.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 #include <stdexcept>
 
@@ -103,14 +104,9 @@ void IniFile::write(const QString& section, const QString& key, const QString& v
             lines << QString();
         lines << QLatin1Char('[') + section + QLatin1Char(']') << entry;
     }
-    QSaveFile out(m_path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Text))
-        throw std::runtime_error(
-            QStringLiteral("Cannot write %1: %2").arg(m_path, out.errorString()).toStdString());
-    out.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-    if (!out.commit())
-        throw std::runtime_error(
-            QStringLiteral("Cannot write %1: %2").arg(m_path, out.errorString()).toStdString());
+    QString error;
+    if (!ReplaceFileContents(m_path, (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), &error))
+        throw std::runtime_error(error.toStdString());
 }
 
 } // namespace vantorel

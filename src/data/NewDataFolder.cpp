@@ -1,8 +1,10 @@
 #include "data/NewDataFolder.h"
 
+#include "data/CardCompanyDefaults.h"
 #include "data/ConnectionString.h"
 #include "data/Database.h"
 #include "data/DatabaseError.h"
+#include "data/FileHelpers.h"
 #include "data/FunctionCodes.h"
 #include "data/Money.h"
 #include "data/OwnerCode.h"
@@ -67,16 +69,16 @@ void copyDefaultPrintFiles(const QDir& dir) {
         // Written plainly rather than with QFile::copy, which syncs every one of the several hundred files.
         QFile in(from);
         QFile out(target);
-        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !in.open(QIODevice::ReadOnly) ||
+        if (!MakePrivateFolder(QFileInfo(target).absolutePath()) || !in.open(QIODevice::ReadOnly) ||
             !out.open(QIODevice::WriteOnly | QIODevice::NewOnly) || out.write(in.readAll()) != in.size() ||
-            !out.flush())
+            !out.flush() || !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
             throw SetupError(QStringLiteral("Cannot copy the printing-file %1.").arg(target));
     }
 }
 
 void makeFoldersAndIni(const QDir& dir, const ServerSettings& server) {
     for (const QString& sub : kFolders) {
-        if (!dir.mkpath(sub))
+        if (!MakePrivateFolder(dir.filePath(sub)))
             throw SetupError(QStringLiteral("Cannot create the folder %1.").arg(dir.filePath(sub)));
     }
     copyDefaultPrintFiles(dir);
@@ -106,7 +108,7 @@ void createOnServer(const QDir& dir, const NewDataFolderOptions& options) {
 
 void MakeDataFolderLayout(const QString& folder, const ServerSettings& server) {
     QDir dir(folder);
-    if (!dir.exists() && !QDir().mkpath(folder))
+    if (!MakePrivateFolder(folder))
         throw SetupError(QStringLiteral("Cannot create the folder %1.").arg(folder));
     makeFoldersAndIni(dir, server);
 }
@@ -164,17 +166,10 @@ void InsertStarterRows(Database& db, const NewDataFolderOptions& o) {
                            "VALUES (?, ?, ?, ?, ?)"),
             {QVariant::fromValue(Money()), QVariant::fromValue(Money()), QVariant::fromValue(Money()), false,
              false});
-    const QStringList cards[] = {
-        {QStringLiteral("VISA"), QStringLiteral("Visa")},
-        {QStringLiteral("MASTERS"), QStringLiteral("Mastercard")},
-        {QStringLiteral("AMEX"), QStringLiteral("American Express")},
-        {QStringLiteral("DINERS"), QStringLiteral("Diners Club")},
-        {QStringLiteral("DEBIT"), QStringLiteral("Debit Card")},
-    };
-    for (const QStringList& card : cards) {
+    for (const CardCompanyDefault& card : CardCompanyDefaults()) {
         db.exec(QStringLiteral("INSERT INTO CreditCard (%1, Desc1, %2, Used) VALUES (?, ?, ?, ?)")
                     .arg(SqlName(QStringLiteral("Code")), SqlName(QStringLiteral("percent"))),
-                {card[0], card[1], 0.0, true});
+                {card.code, card.label, card.percentCents / 100.0, true});
     }
     for (const FunctionCode& f : StandardFunctionCodes()) {
         db.exec(QStringLiteral("INSERT INTO %1 (%2, %1) VALUES (?, ?)")
@@ -204,7 +199,7 @@ void InsertStarterRows(Database& db, const NewDataFolderOptions& o) {
 void CreateDataFolder(const QString& folder, const NewDataFolderOptions& options) {
     checkOwner(options);
     QDir dir(folder);
-    if (!dir.exists() && !QDir().mkpath(folder))
+    if (!MakePrivateFolder(folder))
         throw SetupError(QStringLiteral("Cannot create the folder %1.").arg(folder));
     if (!options.server.isEmpty()) {
         createOnServer(dir, options);

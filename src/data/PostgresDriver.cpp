@@ -210,9 +210,24 @@ qint64 PostgresDriver::lastInsertId() {
 }
 
 void PostgresDriver::begin() {
-    execute(QStringLiteral("BEGIN"), {});
+    // One round trip for both; the key is the program's own constant.
+    static const QByteArray sql =
+        "BEGIN; SELECT pg_advisory_xact_lock(" + QByteArray::number(kWriterLockKey) + ")";
+    Result r;
+    r.res = PQexec(m_conn, sql.constData());
+    const ExecStatusType status = r.res ? PQresultStatus(r.res) : PGRES_FATAL_ERROR;
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        const QString msg =
+            QString::fromUtf8(r.res ? PQresultErrorMessage(r.res) : PQerrorMessage(m_conn)).trimmed();
+        if (PQtransactionStatus(m_conn) == PQTRANS_INERROR || PQtransactionStatus(m_conn) == PQTRANS_INTRANS)
+            PQclear(PQexec(m_conn, "ROLLBACK"));
+        if (PQstatus(m_conn) != CONNECTION_OK)
+            throw DatabaseError(QStringLiteral("The connection to the database server %1 was lost:\n%2")
+                                    .arg(m_location, msg));
+        throw DatabaseError(QStringLiteral("Database error: %1\n(BEGIN)").arg(msg),
+                            kindOf(r.res ? PQresultErrorField(r.res, PG_DIAG_SQLSTATE) : nullptr));
+    }
     m_inTransaction = true;
-    execute(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {kWriterLockKey});
 }
 
 void PostgresDriver::commit() {

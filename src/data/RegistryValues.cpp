@@ -1,11 +1,10 @@
 #include "data/RegistryValues.h"
 
+#include "data/FileHelpers.h"
 #include "data/IniFile.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <filesystem>
-#include <system_error>
 
 namespace vantorel {
 
@@ -24,11 +23,9 @@ QString RegistryStore::read(const QString& valueName) const {
 
 void RegistryStore::write(const QString& valueName, const QString& value) const {
     const QString folder = QFileInfo(m_path).absolutePath();
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(folder.toStdString()), ec);
-    if (ec) {
-        throw RegistryError(QStringLiteral("Cannot write the value \"%1\": %2 (%3)")
-                                .arg(valueName, QString::fromStdString(ec.message()), folder));
+    if (!MakePrivateFolder(folder)) {
+        throw RegistryError(QStringLiteral("Cannot write the value \"%1\": the folder %2 cannot be made")
+                                .arg(valueName, folder));
     }
     try {
         IniFile(m_path).write(Section, valueName, value);

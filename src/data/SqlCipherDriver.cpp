@@ -6,10 +6,13 @@
 #include "data/SqlDateTime.h"
 #include "data/SqlNames.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
+#include <QTimer>
 #include <sqlite3.h>
 
 namespace vantorel {
@@ -19,6 +22,12 @@ namespace {
 constexpr int kBusyTimeoutMs = 15000;
 constexpr int kOpenLockWaitMs = 30000;
 constexpr int kStatementCacheSize = 96;
+// The log is copied back into the database once it holds this many pages, when no action is running; a
+// checkpoint on an action's own commit would stall it for tens of milliseconds.
+constexpr int kCheckpointPages = 1000;
+// Without idle moments (a tool, a long import) the log is still bounded: checkpointed on the commit itself.
+constexpr int kForcedCheckpointPages = 16000;
+constexpr int kIdleDelayMs = 300;
 
 bool isAscii(const char* s, int n) {
     for (int i = 0; i < n; ++i) {
@@ -135,6 +144,27 @@ DatabaseError::Kind kindOf(int rc) {
     }
 }
 
+// A file of this program is a whole number of encrypted pages; an empty file, a text file or a plain
+// SQLite database is not one.
+bool looksLikeOurDatabase(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true; // the engine's own open reports why it cannot be read
+    const qint64 size = file.size();
+    if (size == 0 || size % 512 != 0)
+        return false;
+    return !file.read(16).startsWith("SQLite format 3");
+}
+
+DatabaseError notOurDatabase(const QString& path) {
+    return DatabaseError(
+        QStringLiteral("The file %1 is not a database of this program, or its password does not match. It "
+                       "was left unchanged. Restore the latest backup from the folder Backup of the data "
+                       "folder.")
+            .arg(path),
+        DatabaseError::Kind::WrongKey);
+}
+
 } // namespace
 
 SqlCipherDriver::SqlCipherDriver(QString path, sqlite3* db) : m_path(std::move(path)), m_db(db) {}
@@ -158,9 +188,15 @@ std::unique_ptr<SqlCipherDriver> SqlCipherDriver::openImpl(const QString& path, 
     if (!create && !QFileInfo::exists(path))
         throw DatabaseError(QStringLiteral("The database file %1 does not exist.").arg(path),
                             DatabaseError::Kind::NotFound);
+    // Refused before the engine touches it: opening an empty or foreign file would write a new header.
+    if (!create && !looksLikeOurDatabase(path))
+        throw notOurDatabase(path);
     std::unique_ptr<FileLock> fileLock;
     if (lock) {
         fileLock = std::make_unique<FileLock>(path, FileLock::Mode::Shared, kOpenLockWaitMs);
+        if (fileLock->openFailed())
+            throw DatabaseError(QStringLiteral("The lock file %1 of the database could not be opened: %2")
+                                    .arg(fileLock->lockPath(), fileLock->openError()));
         if (!fileLock->isLocked())
             throw DatabaseError(
                 QStringLiteral(
@@ -170,7 +206,7 @@ std::unique_ptr<SqlCipherDriver> SqlCipherDriver::openImpl(const QString& path, 
     }
     sqlite3* raw = nullptr;
     // CREATE also lets compaction attach its new target file; a missing file was refused above.
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, flags, nullptr);
     std::unique_ptr<SqlCipherDriver> d(new SqlCipherDriver(path, raw));
     if (rc != SQLITE_OK)
@@ -180,10 +216,11 @@ std::unique_ptr<SqlCipherDriver> SqlCipherDriver::openImpl(const QString& path, 
     // Before the first read: another workstation's commit in progress must make this one wait, not fail.
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
 
-    // A wrong key is reported by the exception below; the library's own log would only repeat it on stderr.
-    d->execPlain("PRAGMA cipher_log_level = NONE;");
     const QByteArray keyPragma = "PRAGMA key = " + DatabaseKeyPragmaValue() + ";";
     d->execPlain(keyPragma.constData());
+    // A wrong key or a foreign file is reported by our own message; the library would also print its own
+    // lines on stderr. Set after the key: the library takes its default level when the key starts it.
+    d->execPlain("PRAGMA cipher_log_level = NONE;");
     // A build against plain SQLite would accept the key pragma silently and write an unencrypted file.
     const Rows version = d->query(QStringLiteral("PRAGMA cipher_version"), {});
     if (version.empty() || version.front().text(version.front().columnNames().value(0)).isEmpty())
@@ -194,11 +231,7 @@ std::unique_ptr<SqlCipherDriver> SqlCipherDriver::openImpl(const QString& path, 
         d->query(QStringLiteral("SELECT count(*) FROM sqlite_master"), {});
     } catch (const DatabaseError& e) {
         if (e.kind() == DatabaseError::Kind::WrongKey)
-            throw DatabaseError(
-                QStringLiteral("The file %1 is not a database of this program, or its password "
-                               "does not match.")
-                    .arg(path),
-                DatabaseError::Kind::WrongKey);
+            throw notOurDatabase(path);
         throw;
     }
     sqlite3_create_collation_v2(raw, "NOCASE", SQLITE_UTF8, nullptr, compareNoCase, nullptr);
@@ -212,7 +245,40 @@ std::unique_ptr<SqlCipherDriver> SqlCipherDriver::openImpl(const QString& path, 
     d->execPlain("PRAGMA journal_mode = WAL;");
     d->execPlain("PRAGMA synchronous = FULL;");
     d->execPlain("PRAGMA foreign_keys = OFF;");
+    d->m_idleContext = std::make_unique<QObject>();
+    sqlite3_wal_hook(raw, &SqlCipherDriver::walCommitted, d.get());
     return d;
+}
+
+int SqlCipherDriver::walCommitted(void* self, sqlite3* db, const char* name, int pages) {
+    auto* d = static_cast<SqlCipherDriver*>(self);
+    if (pages >= kForcedCheckpointPages) {
+        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        d->m_checkpointDue = false;
+        return SQLITE_OK;
+    }
+    if (pages < kCheckpointPages)
+        return SQLITE_OK;
+    d->m_checkpointDue = true;
+    // In a program with an event loop the checkpoint runs once the screen is idle again.
+    if (!d->m_idleArmed && QCoreApplication::instance() &&
+        QThread::currentThread() == d->m_idleContext->thread()) {
+        d->m_idleArmed = true;
+        QTimer::singleShot(kIdleDelayMs, d->m_idleContext.get(), [d] {
+            d->m_idleArmed = false;
+            d->idle();
+        });
+    }
+    return SQLITE_OK;
+}
+
+void SqlCipherDriver::idle() {
+    if (!m_checkpointDue || !sqlite3_get_autocommit(m_db))
+        return;
+    // Passive: never waits for readers or writers of other workstations; what it cannot copy yet stays
+    // in the log for the next idle moment.
+    if (sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK)
+        m_checkpointDue = false;
 }
 
 void SqlCipherDriver::execPlain(const char* sql) {

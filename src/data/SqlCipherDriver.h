@@ -3,6 +3,7 @@
 #include "data/Driver.h"
 
 #include <QHash>
+#include <QObject>
 #include <memory>
 
 struct sqlite3;
@@ -43,6 +44,9 @@ public:
 
     sqlite3* handle() const { return m_db; }
 
+    // A passive checkpoint of the write-ahead log when one is due.
+    void idle() override;
+
     // Opens without taking the in-use lock; for the compaction of a file it has locked itself.
     static std::unique_ptr<SqlCipherDriver> openUnlocked(const QString& path);
 
@@ -53,11 +57,15 @@ private:
     void bindAll(sqlite3_stmt* stmt, const QVariantList& params);
     [[noreturn]] void fail(int rc, const QString& what);
     void execPlain(const char* sql);
+    static int walCommitted(void* self, sqlite3* db, const char* name, int pages);
 
     QString m_path;
     sqlite3* m_db = nullptr;
     QHash<QString, sqlite3_stmt*> m_statements;
     std::unique_ptr<FileLock> m_lock;
+    std::unique_ptr<QObject> m_idleContext; // cancels a pending idle checkpoint with the connection
+    bool m_checkpointDue = false;
+    bool m_idleArmed = false;
 };
 
 } // namespace vantorel

@@ -1,5 +1,7 @@
 #include "data/TextHelpers.h"
 
+#include <QTextBoundaryFinder>
+
 namespace vantorel {
 
 QString CapitalizeName(const QString& text) {
@@ -19,6 +21,25 @@ QString TitleCaseWords(const QString& text) {
             out[i] = QChar(c - u'A' + u'a');
     }
     return out;
+}
+
+QString LeftCharacters(const QString& text, qsizetype maxUnits) {
+    if (text.size() <= maxUnits)
+        return text;
+    if (maxUnits <= 0)
+        return QString();
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    finder.setPosition(maxUnits);
+    const qsizetype cut = finder.isAtBoundary() ? maxUnits : finder.toPreviousBoundary();
+    return text.left(cut < 0 ? 0 : cut);
+}
+
+bool HasControlCharacters(const QString& text) {
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control)
+            return true;
+    }
+    return false;
 }
 
 } // namespace vantorel

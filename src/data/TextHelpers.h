@@ -11,4 +11,11 @@ QString CapitalizeName(const QString& text);
 // only the letters a to z are changed ("hello WORLD" -> "Hello World").
 QString TitleCaseWords(const QString& text);
 
+// At most maxUnits UTF-16 units (the unit input fields count) of text, cut where a character ends: a
+// letter with its accents or an emoji is kept whole or left out whole, never split.
+QString LeftCharacters(const QString& text, qsizetype maxUnits);
+
+// Holds a control character (NUL, tab, line breaks and the like), which typed names must not.
+bool HasControlCharacters(const QString& text);
+
 } // namespace vantorel

@@ -100,7 +100,7 @@ ReportDataset LinePrinterSlipDataset(const std::vector<SlipLine>& lines, const Q
     return data;
 }
 
-PrintOutcome PrintOrderSlip(PrintServices& s) {
+PrintOutcome PrintOrderSlip(PrintServices& s, const QString& table) {
     const QString printer = receiptPrinter(s.db);
     const auto tmpl = LoadReportTemplate(
         s.state.dataFolder, PaperFolder(paperSize(s.db)) + QStringLiteral("/Barslip.frf"), s.prompter);
@@ -115,7 +115,10 @@ PrintOutcome PrintOrderSlip(PrintServices& s) {
         UnitOfWork work(s.db);
         // Taking the rows by deleting them holds the queue for this transaction: rows queued meanwhile by
         // another workstation are neither printed nor lost.
-        Rows rows = s.db.query(QStringLiteral("DELETE FROM BarSlip RETURNING *"));
+        Rows rows =
+            table.isEmpty()
+                ? s.db.query(QStringLiteral("DELETE FROM BarSlip RETURNING *"))
+                : s.db.query(QStringLiteral("DELETE FROM BarSlip WHERE TableNum = ? RETURNING *"), {table});
         if (rows.empty())
             return PrintOutcome::NotWanted;
         std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {

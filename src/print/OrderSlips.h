@@ -62,8 +62,8 @@ ReportDataset LinePrinterSlipDataset(const std::vector<SlipLine>& lines, const Q
 // The single-printer order slip: every queued row on Barslip.frf (from the folder of the paper size) on the
 // receipt printer, ordered by table and quantity (largest first). The queue is emptied in the same
 // transaction as it is read and printed: when the template is missing or the printer fails, the user is
-// told and every row stays queued.
-PrintOutcome PrintOrderSlip(PrintServices& services);
+// told and every row stays queued. With a table, only that table's rows are printed and taken.
+PrintOutcome PrintOrderSlip(PrintServices& services, const QString& table = QString());
 
 // "Send" of the line-printer dialog: the total of both lists to the receipt printer when asked, the kitchen
 // list to the kitchen printer, the bar list to the bar printer, each on BarslipLP.frf from the folder of

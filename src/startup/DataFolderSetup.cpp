@@ -1,6 +1,7 @@
 #include "startup/DataFolderSetup.h"
 
 #include "data/ConnectionString.h"
+#include "data/FileHelpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,12 +40,14 @@ bool DatabaseMissing(const ProgramState& state) {
 
 namespace {
 
-bool tidyReceiptFolder(const QString& folder) {
+// Only what lies in the data folder itself is moved or deleted: a symbolic link anywhere on the way
+// (the PRINT folder, a receipt folder, Card, Plain...) is left alone, and so is what it points to.
+bool tidyReceiptFolder(const QString& dataFolder, const QString& folder) {
     bool ok = true;
     const QString card = FindPathNoCase(folder, QStringLiteral("Card/Plain"));
-    if (!card.isEmpty() && QFileInfo(card).isDir()) {
+    if (!card.isEmpty() && IsInsideWithoutLinks(dataFolder, card) && QFileInfo(card).isDir()) {
         const QDir from(card);
-        for (const QString& name : from.entryList(QDir::Files | QDir::Hidden)) {
+        for (const QString& name : from.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
             const QString target = QDir(folder).filePath(name);
             const QString existing = FindPathNoCase(folder, name);
             // rename() replaces a file of the same name in one step, so the older copy is never lost first.
@@ -53,12 +56,14 @@ bool tidyReceiptFolder(const QString& folder) {
                 ok = false;
                 continue;
             }
-            if (!existing.isEmpty() && existing != target && QFileInfo(existing).isFile())
+            if (!existing.isEmpty() && existing != target && QFileInfo(existing).isFile() &&
+                !QFileInfo(existing).isSymLink())
                 QFile::remove(existing);
         }
     }
     const QString cash = FindPathNoCase(folder, QStringLiteral("Cash/Plain"));
-    if (!cash.isEmpty() && QFileInfo(cash).isDir())
+    // removeRecursively() deletes links met inside the tree without following them.
+    if (!cash.isEmpty() && IsInsideWithoutLinks(dataFolder, cash) && QFileInfo(cash).isDir())
         ok = QDir(cash).removeRecursively() && ok;
     return ok;
 }
@@ -72,12 +77,12 @@ bool PrepareDataFolder(const QString& dataFolder) {
         const QString backup = FindPathNoCase(dataFolder, QStringLiteral("Backup"));
         const QString parent =
             backup.isEmpty() ? QDir(dataFolder).filePath(QStringLiteral("Backup")) : backup;
-        ok = QDir().mkpath(QDir(parent).filePath(QStringLiteral("Archive")));
+        ok = MakePrivateFolder(QDir(parent).filePath(QStringLiteral("Archive")));
     }
     for (const char* sub : {"Print/RP", "Print/RPT"}) {
         const QString folder = FindPathNoCase(dataFolder, QString::fromLatin1(sub));
         if (!folder.isEmpty() && QFileInfo(folder).isDir())
-            ok = tidyReceiptFolder(folder) && ok;
+            ok = tidyReceiptFolder(dataFolder, folder) && ok;
     }
     return ok;
 }

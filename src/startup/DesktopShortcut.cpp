@@ -1,9 +1,10 @@
 #include "startup/DesktopShortcut.h"
 
+#include "data/FileHelpers.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace vantorel {
@@ -66,11 +67,8 @@ bool CreateShortcut(const QString& programPath, const QString& applicationsFolde
     if (existing.open(QIODevice::ReadOnly) && existing.readAll() == text)
         return true;
     existing.close();
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    out.write(text);
-    return out.commit();
+    // A launcher other accounts' desktops may read, like any other in the folder.
+    return ReplaceFileContents(path, text, nullptr, 0644);
 }
 
 } // namespace vantorel

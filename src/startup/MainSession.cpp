@@ -79,7 +79,8 @@ bool MainSession::billingOnlyBlocked() {
 }
 
 SetupWarnings MainSession::setupWarnings() {
-    return GetMessages(SetupChecks::read(m_connection.db()), m_state.settings.touchMode, m_newMonth);
+    return GetMessages(SetupChecks::read(m_connection.db(), m_state.dataFolder), m_state.settings.touchMode,
+                       m_newMonth);
 }
 
 bool MainSession::cashInputOffered() {

@@ -6,11 +6,18 @@
 #include "data/Settings.h"
 #include "data/SqlNames.h"
 #include "data/UnitOfWork.h"
+#include "startup/DataFolderSetup.h"
+
+#include <QFileInfo>
 
 namespace vantorel {
 
-SetupChecks SetupChecks::read(Database& db) {
+SetupChecks SetupChecks::read(Database& db, const QString& dataFolder) {
     SetupChecks c;
+    if (!dataFolder.isEmpty()) {
+        const QString print = FindPathNoCase(dataFolder, QStringLiteral("PRINT"));
+        c.printFolderMissing = print.isEmpty() || !QFileInfo(print).isDir();
+    }
     const QString item = SqlName(QStringLiteral("Item"));
     const Rows inUse =
         db.query(QStringLiteral("SELECT %1, Desc1, SCName FROM Items WHERE Deleted = ?").arg(item), {false});
@@ -36,7 +43,8 @@ SetupChecks SetupChecks::read(Database& db) {
 
 SetupWarnings GetMessages(const SetupChecks& c, bool touchMode, bool newMonth) {
     SetupWarnings w;
-    if (!(c.noMenuItems || c.noSpeedCode || c.noMenuGroup || c.taxNotSet || newMonth || c.optimizeSpeedcode))
+    if (!(c.noMenuItems || c.noSpeedCode || c.noMenuGroup || c.taxNotSet || newMonth || c.optimizeSpeedcode ||
+          c.printFolderMissing))
         return w;
     auto add = [&w](const char* text) {
         const QString t = QString::fromLatin1(text);
@@ -55,6 +63,8 @@ SetupWarnings GetMessages(const SetupChecks& c, bool touchMode, bool newMonth) {
         add("Tax");
         add("Service Charge");
     }
+    if (c.printFolderMissing)
+        w.items << SetupText::PrintFolderMissing;
     if (!touchMode) {
         w.showOptimizeHint = c.optimizeSpeedcode;
         if (c.noSpeedCode)

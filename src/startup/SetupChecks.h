@@ -11,13 +11,15 @@ class Database;
 
 // What the menu and tax tables lack for billing to work.
 struct SetupChecks {
-    bool noMenuItems = false;       // fewer than two items in use, or one without a name
-    bool noMenuGroup = false;       // no item in use, or one without a menu group
-    bool noSpeedCode = false;       // no item in use, or one without a speed code
-    bool taxNotSet = false;         // sales tax or service charge is 0
-    bool optimizeSpeedcode = false; // several speed codes built from their main group's first letters
+    bool noMenuItems = false;        // fewer than two items in use, or one without a name
+    bool noMenuGroup = false;        // no item in use, or one without a menu group
+    bool noSpeedCode = false;        // no item in use, or one without a speed code
+    bool taxNotSet = false;          // sales tax or service charge is 0
+    bool optimizeSpeedcode = false;  // several speed codes built from their main group's first letters
+    bool printFolderMissing = false; // the data folder has no PRINT folder: nothing can be printed
 
-    static SetupChecks read(Database& db);
+    // With a data folder, its PRINT folder is checked as well.
+    static SetupChecks read(Database& db, const QString& dataFolder = QString());
 
     // Billing cannot run without menu items and groups, nor at the keyboard without speed codes.
     bool menuIncomplete(bool touchMode) const {
@@ -36,6 +38,7 @@ SetupWarnings GetMessages(const SetupChecks& checks, bool touchMode, bool newMon
 
 namespace SetupText {
 inline const QString ServiceRequired = QStringLiteral("Service required");
+inline const QString PrintFolderMissing = QStringLiteral("Printing files (the PRINT folder is missing)");
 inline const QString OptimizeHint = QStringLiteral("Speedcode can be optimized.");
 inline const QString ServiceCaption = QStringLiteral("   Service");
 inline const QString BillingNotAvailableCaption = QStringLiteral("   Billing not available");

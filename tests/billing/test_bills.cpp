@@ -162,6 +162,12 @@ private Q_SLOTS:
         QTest::newRow("duplicate alias") << "8"
                                          << "1"
                                          << "JONES" << BillingMessage::DuplicateAlias().text;
+        QTest::newRow("alias with a tab") << "8"
+                                          << "1"
+                                          << "Ann\tB" << BillingMessage::NameWithControlCharacters().text;
+        QTest::newRow("alias with a NUL") << "8"
+                                          << "1" << QStringLiteral("Ann") + QChar(0) + QStringLiteral("B")
+                                          << BillingMessage::NameWithControlCharacters().text;
         QTest::newRow("pax not a number") << "8"
                                           << "x"
                                           << "" << BillingMessage::InvalidInput().text;
@@ -357,6 +363,31 @@ private Q_SLOTS:
         QVERIFY(LoadBill(*f.db, f.clock, today).header->authorizationLock);
         QVERIFY(!LoadBill(*f.db, f.clock, notPrinted).header->authorizationLock);
         QVERIFY(!LoadBill(*f.db, f.clock, yesterday).header->authorizationLock);
+    }
+
+    void aliasIsCutWhereACharacterEnds_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("emoji at the limit") << QStringLiteral("elevenchars\U0001F35C") << "Elevenchars";
+        QTest::newRow("emoji inside")
+            << QStringLiteral("ten chars\U0001F35Cx") << QStringLiteral("Ten chars\U0001F35Cx");
+        QTest::newRow("accent at the limit") << QStringLiteral("elevencharae\u0301") << "Elevenchara";
+        QTest::newRow("plain") << "twelve chars and more"
+                               << "Twelve chars";
+    }
+    void aliasIsCutWhereACharacterEnds() {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        BillingFixture f;
+        const BillOpenResult r =
+            CreateBill(*f.db, f.state, f.prompter, f.clock, NewBillRequest{"5", "1", typed});
+        QCOMPARE(r.outcome, BillingOutcome::Done);
+        QCOMPARE(LoadBill(*f.db, f.clock, r.billNumber).header->alias, stored);
+        const QString other = f.openBill(QStringLiteral("6"));
+        QCOMPARE(ChangeAlias(*f.db, f.prompter, other, typed + QStringLiteral("x")), BillingOutcome::Refused);
+        QCOMPARE(f.prompter.lastMessage(), BillingMessage::DuplicateAlias().text);
+        QCOMPARE(ChangeAlias(*f.db, f.prompter, other, QStringLiteral("Bo\nb")), BillingOutcome::Refused);
+        QCOMPARE(f.prompter.lastMessage(), BillingMessage::NameWithControlCharacters().text);
     }
 
     void aliasAndPax() {

@@ -343,7 +343,7 @@ private Q_SLOTS:
         auto other = f.folder.open();
         bool settled = false;
         f.db->setStatementHook([&](const QString& sql) {
-            if (!settled && !f.db->inTransaction() && sql.contains(QLatin1String("FROM Items"))) {
+            if (!settled && !f.db->inTransaction() && sql == QLatin1String("BEGIN")) {
                 settled = true;
                 other->exec(QStringLiteral("UPDATE BillA SET PayMode = 'Cash' WHERE BillABillA = ?"), {bill});
             }

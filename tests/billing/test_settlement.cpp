@@ -191,15 +191,17 @@ private Q_SLOTS:
         for (const CardCompanyChoice& c : view.companies)
             offered << c.description;
         QCOMPARE(offered, QStringList({QStringLiteral("American Express"), QStringLiteral("Debit Card"),
-                                       QStringLiteral("Diners Club"), QStringLiteral("Mastercard"),
-                                       QStringLiteral("Visa")}));
+                                       QStringLiteral("DinersClub"), QStringLiteral("MastersCard"),
+                                       QStringLiteral("Visa Credit Card")}));
+        QCOMPARE(CompanyForLetter(view.companies, QLatin1Char('m')), QStringLiteral("MastersCard"));
+        QCOMPARE(CompanyForLetter(view.companies, QLatin1Char('d')), QStringLiteral("DinersClub"));
         const SettlementResult r = SettleBill(*f.db, f.state, f.prompter, f.clock,
-                                              card(bill, view.amountDue, QStringLiteral("Mastercard")));
+                                              card(bill, view.amountDue, QStringLiteral("MastersCard")));
         QCOMPARE(r.outcome, BillingOutcome::Done);
         QVERIFY(r.card);
         QCOMPARE(billText(f, bill, "PayMode"), QStringLiteral("Card"));
         QCOMPARE(billMoney(f, bill, "PayAmount"), M("25.00"));
-        QCOMPARE(billText(f, bill, "CreditCard"), QStringLiteral("Mastercard"));
+        QCOMPARE(billText(f, bill, "CreditCard"), QStringLiteral("MastersCard"));
         QCOMPARE(billText(f, bill, "CreditNo"), QString());
         QCOMPARE(billText(f, bill, "CreditNoDummy"), QStringLiteral("XP"));
     }
@@ -226,7 +228,7 @@ private Q_SLOTS:
         f.state.settings.cardNumberRequired = true;
         const QString bill = printedBill(f);
         const QStringList before = f.snapshot();
-        SettlementRequest r = card(bill, M("25.00"), QStringLiteral("Visa"), FailingVisa);
+        SettlementRequest r = card(bill, M("25.00"), QStringLiteral("Visa Credit Card"), FailingVisa);
         SettlementResult result = SettleBill(*f.db, f.state, f.prompter, f.clock, r);
         QCOMPARE(result.stop, SettlementResult::Stop::CardNumberMismatch);
         QCOMPARE(f.prompter.lastMessage(),
@@ -250,8 +252,9 @@ private Q_SLOTS:
         f.state.settings.cardChargeOn = true;
         f.state.settings.cardNumberRequired = true;
         const QString bill = printedBill(f);
-        const SettlementResult r = SettleBill(*f.db, f.state, f.prompter, f.clock,
-                                              card(bill, M("25.00"), QStringLiteral("Visa"), PassingVisa));
+        const SettlementResult r =
+            SettleBill(*f.db, f.state, f.prompter, f.clock,
+                       card(bill, M("25.00"), QStringLiteral("Visa Credit Card"), PassingVisa));
         QCOMPARE(r.outcome, BillingOutcome::Done);
         QVERIFY(f.prompter.messages.empty());
         QCOMPARE(billText(f, bill, "CreditNoDummy"), QStringLiteral("xxxx xxxx xxxx 1111"));
@@ -380,8 +383,8 @@ private Q_SLOTS:
         f.book(bill, QStringLiteral("Fish"), QStringLiteral("1"), M("10.00"));
         f.db->exec(QStringLiteral("UPDATE StackedBill SET Blocked = ?"), {true});
         const Money due = firstPrint(f, bill);
-        const SettlementResult r =
-            SettleBill(*f.db, f.state, f.prompter, f.clock, card(bill, due, QStringLiteral("Visa")));
+        const SettlementResult r = SettleBill(*f.db, f.state, f.prompter, f.clock,
+                                              card(bill, due, QStringLiteral("Visa Credit Card")));
         QCOMPARE(r.outcome, BillingOutcome::Done);
         QCOMPARE(r.customerAccount, QStringLiteral("SMITH"));
         const auto account = f.db->queryOne(QStringLiteral("SELECT * FROM StackedBill"));
@@ -415,7 +418,8 @@ private Q_SLOTS:
         const QString bill = printedBill(f);
         const Money due = OpenPayment(*f.db, f.state, f.prompter, bill).amountDue;
         const int statements = FailAtEveryStatement(f, [&] {
-            SettleBill(*f.db, f.state, f.prompter, f.clock, card(bill, due, QStringLiteral("Visa")));
+            SettleBill(*f.db, f.state, f.prompter, f.clock,
+                       card(bill, due, QStringLiteral("Visa Credit Card")));
         });
         QVERIFY(statements > 0);
         QCOMPARE(billText(f, bill, "PayMode"), QStringLiteral("Card"));

@@ -109,6 +109,11 @@ private Q_SLOTS:
         QCOMPARE(reloaded.companies[3].percent, M("1.9"));
         QCOMPARE(reloaded.companies[3].label, QStringLiteral("Visa Credit Card"));
 
+        // A charge of 0 is the owner's choice and stays 0.
+        s.companies[3].percent = Money();
+        s = SaveCardSettings(*f.db, f.state, f.clock, s);
+        QCOMPARE(LoadCardSettings(*f.db).companies[3].percent, Money());
+
         // No company ticked: card payments are off and the rows stay as they were.
         for (CardCompany& c : s.companies)
             c.used = false;
@@ -120,7 +125,23 @@ private Q_SLOTS:
         QCOMPARE(f.value(QStringLiteral("SELECT count(*) FROM Events WHERE %1 = 'Credit Cards - Saved'")
                              .arg(SqlName("Event")))
                      .toInt(),
-                 2);
+                 3);
+    }
+
+    void aNewDatabaseStartsWithTheFiveCompaniesAndTheirCharges() {
+        BillingFixture f;
+        QStringList rows;
+        for (const Row& r : f.db->query(QStringLiteral("SELECT * FROM CreditCard ORDER BY Desc1")))
+            rows << QStringLiteral("%1|%2|%3|%4")
+                        .arg(r.text(QStringLiteral("Code")), r.text(QStringLiteral("Desc1")))
+                        .arg(r.number(QStringLiteral("percent")))
+                        .arg(r.boolean(QStringLiteral("Used")) ? 1 : 0);
+        QCOMPARE(rows, QStringList({"AMEX|American Express|3.4|1", "DEBIT|Debit Card|2.5|1",
+                                    "DINERS|DinersClub|3.5|1", "MASTERS|MastersCard|2.5|1",
+                                    "VISA|Visa Credit Card|2.5|1"}));
+        const CardSettings s = LoadCardSettings(*f.db);
+        QCOMPARE(s.companies[1].percent, M("3.5"));
+        QCOMPARE(s.companies[1].label, QStringLiteral("DinersClub"));
     }
 
     void rounding() {

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 
 using namespace vantorel;
 
@@ -111,6 +112,65 @@ private Q_SLOTS:
         QVERIFY(!db->queryOne(QStringLiteral("SELECT * FROM Taxes"))
                      ->money(QStringLiteral("TSalesTax"))
                      .isZero());
+    }
+
+    void copyIntoAFolderNotMadeYetCreatesIt() {
+        QTemporaryDir tmp;
+        const QString source = tmp.filePath(QStringLiteral("shop"));
+        QCOMPARE(admin({QStringLiteral("create"), QStringLiteral("--demo"), source}).exitCode, 0);
+        const QString target = tmp.filePath(QStringLiteral("later/copy"));
+        const Result r = admin({QStringLiteral("copy"), source, target});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+        auto db = Database::open(ConnectionString::file(LiveDatabasePath(target)));
+        QCOMPARE(db->scalar(QStringLiteral("SELECT count(*) FROM Pswd")).toInt(), 3);
+    }
+
+    void aLockFileThatCannotBeMadeIsReportedAsSuch() {
+        if (::geteuid() == 0)
+            QSKIP("permissions do not bind the superuser");
+        QTemporaryDir tmp;
+        const QString source = tmp.filePath(QStringLiteral("shop"));
+        QCOMPARE(admin({QStringLiteral("create"), source}).exitCode, 0);
+        const QString target = tmp.filePath(QStringLiteral("readonly"));
+        QVERIFY(QDir().mkpath(target));
+        QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const Result r = admin({QStringLiteral("copy"), source, target});
+        QFile::setPermissions(target,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(!r.output.contains(QStringLiteral("maintained by another program")), qPrintable(r.output));
+        QVERIFY2(r.output.contains(QStringLiteral("Permission denied")), qPrintable(r.output));
+    }
+
+    void aForeignDatabaseFileIsNeverWritten_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("text") << QByteArray("shopping list\nmilk\n");
+        QTest::newRow("plain sqlite header") << QByteArray("SQLite format 3") + QByteArray(4081, '\0');
+        QTest::newRow("random pages") << QByteArray(8192, 'z');
+    }
+    void aForeignDatabaseFileIsNeverWritten() {
+        QFETCH(QByteArray, content);
+        QTemporaryDir tmp;
+        const QString source = tmp.filePath(QStringLiteral("shop"));
+        QCOMPARE(admin({QStringLiteral("create"), source}).exitCode, 0);
+        const QString file = LiveDatabasePath(source);
+        QVERIFY(QFile::remove(file));
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        const Result r = admin({QStringLiteral("copy"), source, tmp.filePath(QStringLiteral("copy"))});
+        QCOMPARE(r.exitCode, 1);
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), content);
+        QVERIFY(!QFileInfo::exists(file + QStringLiteral("-wal")));
+        // Our one message names the file and the way out; nothing of the library's own log.
+        QCOMPARE(r.output.trimmed().count(QLatin1Char('\n')), 0);
+        QVERIFY2(r.output.contains(file), qPrintable(r.output));
+        QVERIFY2(r.output.contains(QStringLiteral("Backup")), qPrintable(r.output));
     }
 
     void badInputChangesNothing_data() {

@@ -59,6 +59,42 @@ private Q_SLOTS:
     }
 
     // Rows are linked by names; a name typed in another case must find its row, beyond ASCII too.
+    void theLogIsCheckpointedWhenIdleNotOnTheCommit() {
+        test::TempDataFolder folder(false, test::TempDataFolder::Engine::EmbeddedFile);
+        auto db = folder.open();
+        const qint64 before = QFileInfo(folder.databasePath()).size();
+        {
+            UnitOfWork work(*db);
+            for (int i = 0; i < 160; ++i)
+                db->exec(QStringLiteral("INSERT INTO Events (Event) VALUES (?)"),
+                         {QString(30000, QChar(u'a' + i % 26))});
+            work.commit();
+        }
+        // The committed pages wait in the log; the action did not copy them back.
+        QCOMPARE(QFileInfo(folder.databasePath()).size(), before);
+        db->idle();
+        QVERIFY(QFileInfo(folder.databasePath()).size() > before + 4000000);
+        QCOMPARE(countRows(*folder.open(), QStringLiteral("Events")),
+                 countRows(*db, QStringLiteral("Events")));
+    }
+
+    void textWithANulIsRefusedOnEveryEngine() {
+        test::TempDataFolder folder;
+        auto db = folder.open();
+        const QString text = QStringLiteral("before") + QChar(0) + QStringLiteral("after");
+        const qint64 before = countRows(*db, QStringLiteral("Events"));
+        try {
+            UnitOfWork work(*db);
+            db->exec(QStringLiteral("INSERT INTO Events (Event) VALUES (?)"), {QStringLiteral("first")});
+            db->exec(QStringLiteral("INSERT INTO Events (Event) VALUES (?)"), {text});
+            work.commit();
+            QFAIL("a text with a NUL was stored");
+        } catch (const DatabaseError& e) {
+            QVERIFY2(e.message().contains(QStringLiteral("NUL")), qPrintable(e.message()));
+        }
+        QCOMPARE(countRows(*db, QStringLiteral("Events")), before);
+    }
+
     void textComparisonIgnoresCase_data() {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("typed");
@@ -205,6 +241,28 @@ private Q_SLOTS:
         }
         auto other = folder.open();
         QCOMPARE(countRows(*other, QStringLiteral("Events")), before + 1);
+    }
+
+    void connectionStringsAreReadAsTheClientLibraryReadsThem_data() {
+        QTest::addColumn<QString>("conninfo");
+        QTest::addColumn<QStringList>("expected"); // host, port, dbname, user, service
+        QTest::newRow("quoted blanks")
+            << "host=db1 dbname='my db' user=till" << QStringList{"db1", "", "my db", "till", ""};
+        QTest::newRow("escaped quote")
+            << "dbname='o\\'brien' port = 5433" << QStringList{"", "5433", "o'brien", "", ""};
+        QTest::newRow("uri") << "postgresql://anna@db2:5434/bar%20one"
+                             << QStringList{"db2", "5434", "bar one", "anna", ""};
+        QTest::newRow("service") << "service=pos" << QStringList{"", "", "", "", "pos"};
+        QTest::newRow("unbalanced quote") << "dbname='broken" << QStringList{"", "", "", "", ""};
+    }
+    void connectionStringsAreReadAsTheClientLibraryReadsThem() {
+        QFETCH(QString, conninfo);
+        QFETCH(QStringList, expected);
+        const ServerSettings s = ServerSettings::fromConninfo(conninfo);
+        QCOMPARE((QStringList{s.host, s.port, s.database, s.user, s.service}), expected);
+        // What we write back reads the same again.
+        const ServerSettings again = ServerSettings::fromConninfo(s.conninfo());
+        QCOMPARE((QStringList{again.host, again.port, again.database, again.user, again.service}), expected);
     }
 
     void wrongPasswordOrNotADatabaseIsAnError() {

@@ -1,4 +1,5 @@
 #include "data/Formats.h"
+#include "data/LocalTimeZone.h"
 
 #include <QTest>
 
@@ -7,6 +8,24 @@ using namespace vantorel;
 class TestFormats : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void localTimeIsTheSameOnceTheZoneIsPinned() {
+        const bool userZone = qEnvironmentVariableIsSet("TZ");
+        const QList<QDateTime> moments{QDateTime(QDate(2026, 1, 15), QTime(12, 0)),
+                                       QDateTime(QDate(2026, 7, 15), QTime(3, 30)),
+                                       QDateTime(QDate(1899, 12, 30), QTime(0, 0))};
+        QList<qint64> before;
+        for (const QDateTime& m : moments)
+            before << m.toSecsSinceEpoch();
+        PinLocalTimeZone();
+        if (!userZone)
+            QCOMPARE(qgetenv("TZ"), QByteArray(":/etc/localtime"));
+        QList<qint64> after;
+        for (const QDateTime& m : moments)
+            after << QDateTime(m.date(), m.time()).toSecsSinceEpoch();
+        QCOMPARE(after, before);
+        QVERIFY(!RefreshLocalTimeZone()); // the system's zone did not change meanwhile
+    }
+
     void cleanup() { QLocale::setDefault(QLocale::system()); }
 
     void vclPatternToQt_data() {

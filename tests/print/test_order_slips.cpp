@@ -1,4 +1,5 @@
 #include "ReceiptFixture.h"
+#include "billing/Settlement.h"
 #include "data/IniFile.h"
 #include "data/WorkstationIni.h"
 #include "print/OrderSlips.h"
@@ -206,6 +207,30 @@ private Q_SLOTS:
         QCOMPARE(f.prompter.messages[0].caption, QStringLiteral("  Printing stopped"));
         if (failure != QLatin1String("template"))
             QVERIFY(f.prompter.messages[0].text.endsWith(PrintText::OrderSlipKept()));
+    }
+
+    void aTablesSlipIsSentAloneAndAFailedOneIsKept() {
+        test::ReceiptFixture f;
+        queue(f, kItems,
+              {QJsonArray{"Anna", "12", "Fish and Chips", 1}, QJsonArray{"Anna", "12", "Cola", 2},
+               QJsonArray{"Anna", "7", "Cola", 1}, QJsonArray{"Anna", "9", "Cola", 3}});
+        auto s = f.services();
+        QCOMPARE(PrintOrderSlip(s, QStringLiteral("12")), PrintOutcome::Printed);
+        QCOMPARE(f.sink.jobs.size(), size_t(1));
+        QCOMPARE(queued(f), 2);
+        QVERIFY(!UserOrderSlipPending(*f.db, f.state, QStringLiteral("12")));
+        QVERIFY(UserOrderSlipPending(*f.db, f.state, QStringLiteral("7")));
+
+        f.sink.refusing << QStringLiteral("Receipt");
+        QCOMPARE(PrintOrderSlip(s, QStringLiteral("7")), PrintOutcome::PrinterFailed);
+        QCOMPARE(queued(f), 2);
+        // Leaving the bill drops the lines never sent by choice and keeps the slip that failed.
+        CleanBarslip(*f.db, f.state, {QStringLiteral("7")});
+        QVERIFY(UserOrderSlipPending(*f.db, f.state, QStringLiteral("7")));
+        QVERIFY(!UserOrderSlipPending(*f.db, f.state, QStringLiteral("9")));
+        f.sink.refusing.clear();
+        QCOMPARE(PrintOrderSlip(s, QStringLiteral("7")), PrintOutcome::Printed);
+        QCOMPARE(queued(f), 0);
     }
 
     void emptyQueuePrintsNothing() {

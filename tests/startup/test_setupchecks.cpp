@@ -3,6 +3,7 @@
 #include "support/AccessRows.h"
 #include "support/TempDataFolder.h"
 
+#include <QDir>
 #include <QTest>
 
 using namespace vantorel;
@@ -105,7 +106,8 @@ private Q_SLOTS:
     }
 
     void messages_data() {
-        QTest::addColumn<int>("flags"); // 1 items, 2 groups, 4 speed codes, 8 tax, 16 optimize, 32 new month
+        // 1 items, 2 groups, 4 speed codes, 8 tax, 16 optimize, 32 new month, 64 no PRINT folder
+        QTest::addColumn<int>("flags");
         QTest::addColumn<bool>("touch");
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<bool>("hint");
@@ -119,6 +121,7 @@ private Q_SLOTS:
         QTest::newRow("tax") << 8 << true << QStringList{"Tax", "Service Charge"} << false;
         QTest::newRow("optimize, keyboard") << 16 << false << QStringList() << true;
         QTest::newRow("optimize, touch") << 16 << true << QStringList() << false;
+        QTest::newRow("no PRINT folder") << 64 << true << QStringList{SetupText::PrintFolderMissing} << false;
     }
     void messages() {
         QFETCH(int, flags);
@@ -131,9 +134,20 @@ private Q_SLOTS:
         c.noSpeedCode = flags & 4;
         c.taxNotSet = flags & 8;
         c.optimizeSpeedcode = flags & 16;
+        c.printFolderMissing = flags & 64;
         const SetupWarnings w = GetMessages(c, touch, flags & 32);
         QCOMPARE(w.items, items);
         QCOMPARE(w.showOptimizeHint, hint);
+    }
+
+    void aMissingPrintFolderIsFoundAtStart() {
+        test::TempDataFolder folder;
+        auto db = folder.open();
+        QVERIFY(!SetupChecks::read(*db, folder.path()).printFolderMissing);
+        QVERIFY(QDir(folder.path() + QStringLiteral("PRINT")).removeRecursively());
+        QVERIFY(SetupChecks::read(*db, folder.path()).printFolderMissing);
+        QVERIFY(GetMessages(SetupChecks::read(*db, folder.path()), false, false)
+                    .items.contains(SetupText::PrintFolderMissing));
     }
 
     void salesTodayFunctionIsAddedOnce() {

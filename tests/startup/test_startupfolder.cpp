@@ -1,15 +1,20 @@
 #include "data/ConnectionString.h"
+#include "data/IniFile.h"
+#include "data/NewDataFolder.h"
 #include "data/ProgramState.h"
+#include "data/RegistryValues.h"
 #include "startup/CommandLine.h"
 #include "startup/DataFolderSetup.h"
 #include "startup/DesktopShortcut.h"
 #include "startup/SingleInstance.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace vantorel;
 
@@ -26,6 +31,19 @@ QByteArray readFile(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+int modeOf(const QString& path) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return -1;
+    return static_cast<int>(st.st_mode & 07777);
+}
+
+struct Umask {
+    explicit Umask(mode_t mask) : old(::umask(mask)) {}
+    ~Umask() { ::umask(old); }
+    mode_t old;
+};
 
 } // namespace
 
@@ -96,6 +114,83 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(data + QStringLiteral("PRINT/RPT/cash/plain")));
         QCOMPARE(readFile(data + QStringLiteral("PRINT/RPT/First.FRF")), QByteArray("first"));
         QVERIFY(PrepareDataFolder(data)); // a second start finds nothing to do
+    }
+
+    void tidyUpNeverFollowsALink() {
+        QTemporaryDir tmp;
+        const QString data = tmp.filePath(QStringLiteral("data/"));
+        const QString elsewhere = tmp.filePath(QStringLiteral("elsewhere"));
+        writeFile(elsewhere + QStringLiteral("/cash/precious.txt"), "keep me");
+        writeFile(elsewhere + QStringLiteral("/card/Final.FRF"), "someone else's");
+        writeFile(elsewhere + QStringLiteral("/print/RP/Cash/Plain/x.FRF"), "not ours");
+        writeFile(data + QStringLiteral("PRINT/RP/Keep.FRF"), "keep");
+        QVERIFY(QDir().mkpath(data + QStringLiteral("PRINT/RP/Cash")));
+        QVERIFY(QDir().mkpath(data + QStringLiteral("PRINT/RP/Card")));
+        QVERIFY(
+            QFile::link(elsewhere + QStringLiteral("/cash"), data + QStringLiteral("PRINT/RP/Cash/Plain")));
+        QVERIFY(
+            QFile::link(elsewhere + QStringLiteral("/card"), data + QStringLiteral("PRINT/RP/Card/Plain")));
+        // A receipt folder that is itself a link is not tidied either.
+        QVERIFY(QFile::link(elsewhere + QStringLiteral("/print/RP"), data + QStringLiteral("PRINT/RPT")));
+
+        PrepareDataFolder(data);
+        QCOMPARE(readFile(elsewhere + QStringLiteral("/cash/precious.txt")), QByteArray("keep me"));
+        QCOMPARE(readFile(elsewhere + QStringLiteral("/card/Final.FRF")), QByteArray("someone else's"));
+        QCOMPARE(readFile(elsewhere + QStringLiteral("/print/RP/Cash/Plain/x.FRF")), QByteArray("not ours"));
+        QVERIFY(!QFileInfo::exists(data + QStringLiteral("PRINT/RP/Final.FRF")));
+        QCOMPARE(readFile(data + QStringLiteral("PRINT/RP/Keep.FRF")), QByteArray("keep"));
+    }
+
+    void settingsFilesReplaceALinkInsteadOfWritingThroughIt() {
+        QTemporaryDir tmp;
+        const QString outside = tmp.filePath(QStringLiteral("outside.txt"));
+        writeFile(outside, "untouched\n");
+        const QString ini = tmp.filePath(QStringLiteral("Vantorel.ini"));
+        QVERIFY(QFile::link(outside, ini));
+        IniFile(ini).write(QStringLiteral("Printers"), QStringLiteral("Kitchen"), QStringLiteral("None"));
+        QCOMPARE(readFile(outside), QByteArray("untouched\n"));
+        QVERIFY(!QFileInfo(ini).isSymLink());
+        QCOMPARE(IniFile(ini).read(QStringLiteral("Printers"), QStringLiteral("Kitchen")),
+                 QStringLiteral("None"));
+        QCOMPARE(modeOf(ini), 0600);
+
+        const QString apps = tmp.filePath(QStringLiteral("applications"));
+        QVERIFY(QDir().mkpath(apps));
+        QVERIFY(QFile::link(outside, apps + QStringLiteral("/vantorel.desktop")));
+        QVERIFY(CreateShortcut(tmp.filePath(QStringLiteral("bin/vantorel")), apps));
+        QCOMPARE(readFile(outside), QByteArray("untouched\n"));
+        QVERIFY(!QFileInfo(apps + QStringLiteral("/vantorel.desktop")).isSymLink());
+    }
+
+    void dataFolderIsThisAccountsAloneWhateverTheUmask_data() {
+        QTest::addColumn<int>("mask");
+        QTest::newRow("022") << 022;
+        QTest::newRow("000") << 0;
+    }
+    void dataFolderIsThisAccountsAloneWhateverTheUmask() {
+        QFETCH(int, mask);
+        QTemporaryDir tmp;
+        const QString data = tmp.filePath(QStringLiteral("new/data"));
+        const QString registry = tmp.filePath(QStringLiteral("config/Vantorel/Vantorel.conf"));
+        {
+            Umask umask(static_cast<mode_t>(mask));
+            CreateDataFolder(data, {});
+            RegistryStore(registry).write(QStringLiteral("Some"), QStringLiteral("value"));
+        }
+        QCOMPARE(modeOf(data), 0700);
+        QCOMPARE(modeOf(QFileInfo(registry).absolutePath()), 0700);
+        QCOMPARE(modeOf(registry), 0600);
+        int files = 0;
+        QDirIterator it(data, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo entry(it.next());
+            QVERIFY2(modeOf(entry.filePath()) == (entry.isDir() ? 0700 : 0600), qPrintable(entry.filePath()));
+            files += entry.isFile() ? 1 : 0;
+        }
+        QVERIFY(files > 10);
+        QVERIFY(QFileInfo::exists(data + QStringLiteral("/Vantorel.vtd")));
+        QVERIFY(QFileInfo::exists(data + QStringLiteral("/Vantorel.ini")));
     }
 
     void existingBackupFolderIsUsedInItsOwnSpelling() {

@@ -11,6 +11,7 @@
 #include "ui/TFModNumScr2.h"
 #include "ui/TFTSCalc.h"
 #include "ui/TFTableNum.h"
+#include "ui/TouchChoiceDialog.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -62,6 +63,14 @@ class TestTouchPads : public QObject {
     FixedClock m_clock{QDateTime(QDate(2026, 3, 14), QTime(12, 0))};
 
 private Q_SLOTS:
+    void choiceCaptionsAreShownAsWritten() {
+        TouchChoiceDialog d(
+            nullptr, QStringLiteral("TFTest"), QSize(300, 200), QStringLiteral("Title"), QString(),
+            {{QStringLiteral("Fish & Chips"), 1, {}}, {QStringLiteral("Back"), 0, {}}}, 0, false);
+        // "&&" is how a push button shows one "&" instead of underlining the next letter.
+        QCOMPARE(d.button(QStringLiteral("Fish & Chips"))->text(), QStringLiteral("Fish && Chips"));
+    }
+
     void tablePad_data() {
         QTest::addColumn<int>("limit");
         QTest::addColumn<QStringList>("keys");

@@ -1,6 +1,7 @@
 #include "data/ConnectionString.h"
 #include "data/DatabaseCopy.h"
 #include "data/DatabaseError.h"
+#include "data/FileHelpers.h"
 #include "data/NewDataFolder.h"
 
 #include <QCoreApplication>
@@ -117,6 +118,11 @@ int copy(const QStringList& args) {
     if (doSwitch && (from.engine != vantorel::ConnectionString::Engine::SqlCipher ||
                      to.engine != vantorel::ConnectionString::Engine::Postgres))
         return usageError(QStringLiteral("--switch needs a data folder as source and a server as target."));
+    if (to.engine == vantorel::ConnectionString::Engine::SqlCipher &&
+        !vantorel::MakePrivateFolder(places[1])) {
+        err() << "vantorel-admin: Cannot create the folder " << places[1] << ".\n";
+        return 1;
+    }
     try {
         vantorel::CopyDatabase(from, to, [](const QString& table, qint64 rows) {
             out() << table << ": " << rows << " rows\n";

@@ -1,5 +1,6 @@
 #include "screens/access/TFAuthorize.h"
 
+#include "billing/BillingMessages.h"
 #include "ui/FullScreenForm.h"
 #include "ui/GradientPanel.h"
 
@@ -21,15 +22,15 @@ TFAuthorize::TFAuthorize(QWidget* parent, const ProgramState& state, const Clock
     header->setGeometry(10, 8, Width - 20, 28);
     m_title = new QLabel(canvas());
     m_title->setObjectName(QStringLiteral("Title"));
-    m_title->setFont(FullScreenForm::designFont(14, true));
+    m_title->setFont(FullScreenForm::designFont(11, true));
     m_title->setAlignment(Qt::AlignCenter);
-    m_title->setGeometry(10, 40, Width - 20, 22);
+    m_title->setGeometry(10, 36, Width - 20, 46);
     auto* comments = new QLabel(canvas());
     comments->setObjectName(QStringLiteral("Comments"));
-    comments->setFont(FullScreenForm::designFont(13));
+    comments->setFont(FullScreenForm::designFont(12));
     comments->setAlignment(Qt::AlignCenter);
     comments->setWordWrap(true);
-    comments->setGeometry(10, 64, Width - 20, 44);
+    comments->setGeometry(10, 82, Width - 20, 32);
     setLabels(header, comments);
     m_id = new QLineEdit(canvas());
     m_id->setObjectName(QStringLiteral("IdEdit"));
@@ -53,7 +54,9 @@ TFAuthorize::TFAuthorize(QWidget* parent, const ProgramState& state, const Clock
 }
 
 void TFAuthorize::setBill(const QString& billNumber) {
-    m_title->setText(QStringLiteral("Bill Nr ") + billNumber);
+    m_bill = billNumber;
+    m_title->setText(
+        QString(BillingMessage::PrintedOnceTitle(billNumber)).replace(QLatin1Char('\r'), QLatin1Char('\n')));
 }
 
 void TFAuthorize::showEvent(QShowEvent* event) {
@@ -67,7 +70,7 @@ QString TFAuthorize::typedId() const {
 }
 
 QString TFAuthorize::subject() const {
-    return m_title->text().mid(8, 8);
+    return m_bill;
 }
 
 void TFAuthorize::beforeVerdict() {

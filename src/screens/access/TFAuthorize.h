@@ -17,7 +17,6 @@ public:
 
     TFAuthorize(QWidget* parent, const ProgramState& state, const Clock& clock, Prompter& prompter);
 
-    // The bill number stands at characters 9 to 16 of the title.
     void setBill(const QString& billNumber);
 
     QLineEdit* idField() const { return m_id; }
@@ -40,6 +39,7 @@ private:
     QLineEdit* m_id = nullptr;
     QPushButton* m_ok = nullptr;
     QPushButton* m_all = nullptr;
+    QString m_bill;
 };
 
 } // namespace vantorel

@@ -250,9 +250,9 @@ void TF02::reloadOpenBills(const QString& select) {
 }
 
 void TF02::selectBill(const QString& number) {
+    leaveOrderSlip();
     BillView view;
     if (!RunGuarded(m_context.prompter, &m_context.gate, [&] {
-            CleanBarslip(m_db, m_state);
             RenumberItems(m_db, m_prompter, number);
             view = LoadBill(m_db, m_clock, number, false);
         }))
@@ -279,7 +279,7 @@ void TF02::refreshBill(const QString& lineToSelect) {
     bool pending = false;
     if (!RunGuarded(m_context.prompter, &m_context.gate, [&] {
             view = LoadBill(m_db, m_clock, m_bill, m_wholeAccount);
-            pending = UserOrderSlipPending(m_db, m_state);
+            pending = UserOrderSlipPending(m_db, m_state, view.header ? view.header->table : QString());
         }))
         return;
     if (!view.header || !view.header->isOpen()) {
@@ -590,8 +590,7 @@ void TF02::settleAccount() {
         m_prompter.beep(0);
         return;
     }
-    RunGuarded(m_context.prompter, &m_context.gate, [this] { CleanBarslip(m_db, m_state); });
-    m_lines->setOrderSlipShown(false);
+    leaveOrderSlip();
     if (m_view.header->firstPrint) {
         openPayment(m_bill, false);
         return;
@@ -699,8 +698,7 @@ void TF02::notAvailable(const QString& function) {
 }
 
 void TF02::cashDrawer() {
-    RunGuarded(m_context.prompter, &m_context.gate, [this] { CleanBarslip(m_db, m_state); });
-    m_lines->setOrderSlipShown(false);
+    leaveOrderSlip();
     const auto code =
         m_prompter.askText(QStringLiteral("Enter User Code"), QStringLiteral("Open Cash Drawer"), 6, true);
     if (!code || code->isEmpty()) {
@@ -716,9 +714,12 @@ void TF02::cashDrawer() {
 }
 
 void TF02::orderSlip() {
+    if (!m_view.header)
+        return;
+    const QString table = m_view.header->table;
     bool pending = false;
     if (!RunGuarded(m_context.prompter, &m_context.gate,
-                    [&] { pending = UserOrderSlipPending(m_db, m_state); }) ||
+                    [&] { pending = UserOrderSlipPending(m_db, m_state, table); }) ||
         !pending)
         return;
     if (LinePrinterSettings::read(WorkstationIni(m_state.dataFolder)).inUse()) {
@@ -727,11 +728,40 @@ void TF02::orderSlip() {
     }
     RunGuarded(m_context.prompter, &m_context.gate, [&] {
         PrintServices services{m_db, m_state, m_clock, m_prompter, m_context.printSink()};
-        PrintOrderSlip(services);
-        pending = UserOrderSlipPending(m_db, m_state);
+        PrintOrderSlip(services, table);
+        pending = UserOrderSlipPending(m_db, m_state, table);
     });
+    if (pending && !m_unprintedSlips.contains(table))
+        m_unprintedSlips << table;
     m_lines->setOrderSlipShown(pending);
     backToEntry();
+}
+
+// Lines the waiter chose not to send are dropped when the bill is left; a slip that failed to print is
+// kept, and the waiter is asked to send it, so that an order never silently misses the kitchen.
+void TF02::leaveOrderSlip() {
+    QStringList kept;
+    for (const QString& table : std::as_const(m_unprintedSlips)) {
+        bool pending = false;
+        RunGuarded(m_context.prompter, &m_context.gate,
+                   [&] { pending = UserOrderSlipPending(m_db, m_state, table); });
+        if (!pending)
+            continue;
+        const BillingMessage::Text question = BillingMessage::OrderSlipNotPrinted(TableDisplayLabel(table));
+        if (m_prompter.ask(question.text, question.caption, Prompter::Buttons::YesNo,
+                           Prompter::Icon::Exclamation) == Prompter::Answer::Yes) {
+            RunGuarded(m_context.prompter, &m_context.gate, [&] {
+                PrintServices services{m_db, m_state, m_clock, m_prompter, m_context.printSink()};
+                PrintOrderSlip(services, table);
+                pending = UserOrderSlipPending(m_db, m_state, table);
+            });
+        }
+        if (pending)
+            kept << table;
+    }
+    m_unprintedSlips = kept;
+    RunGuarded(m_context.prompter, &m_context.gate, [&] { CleanBarslip(m_db, m_state, kept); });
+    m_lines->setOrderSlipShown(false);
 }
 
 void TF02::closeScreen() {

@@ -99,6 +99,7 @@ private:
 
     void cashDrawer();
     void orderSlip();
+    void leaveOrderSlip();
     void closeScreen();
     void changeTable();
     void changeAlias();
@@ -132,6 +133,7 @@ private:
 
     OpenBillList m_openBills;
     QString m_bill;
+    QStringList m_unprintedSlips; // tables whose order slip failed to print
     BillView m_view;
     bool m_wholeAccount = false;
     int m_billRounding = 0;

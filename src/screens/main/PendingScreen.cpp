@@ -24,7 +24,7 @@ PendingScreen::PendingScreen(const Clock& clock, const QString& title, const QSt
 }
 
 QPushButton* PendingScreen::addEntry(const QString& caption, std::function<void()> action) {
-    auto* b = new QPushButton(caption, canvas());
+    auto* b = new QPushButton(QString(caption).replace(QLatin1Char('&'), QStringLiteral("&&")), canvas());
     b->setFont(designFont(16, true));
     b->setGeometry(300, 300 + m_entries * 60, 200, 50);
     connect(b, &QPushButton::clicked, this, std::move(action));

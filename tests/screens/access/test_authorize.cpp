@@ -87,6 +87,8 @@ private Q_SLOTS:
         TFAuthorize dialog(&f.screen, f.state, f.clock, f.prompter);
         dialog.setBill(QStringLiteral("26000042"));
         dialog.setComments(QStringLiteral("Void Fish and Chips"));
+        QCOMPARE(dialog.billTitle()->text(),
+                 QStringLiteral("Account 26000042 has been printed once.\n\nPlease authorize:"));
         QString shownTitle;
         test::ModalDriver driver;
         driver.whenOpen<TFAuthorize>([&](TFAuthorize* d) {

@@ -183,7 +183,8 @@ private Q_SLOTS:
         s.key(Qt::Key_F4);
         s.type(QStringLiteral("v")); // Visa from the cash field
         QVERIFY(s.focused("CompanyList"));
-        QCOMPARE(s.child<QListWidget>("CompanyList")->currentItem()->text(), QStringLiteral("Visa"));
+        QCOMPARE(s.child<QListWidget>("CompanyList")->currentItem()->text(),
+                 QStringLiteral("Visa Credit Card"));
         s.child<QLineEdit>("CashEdit")->setText(QStringLiteral("50"));
         s.click("PayOkBut");
         QCOMPARE(s.prompter.lastMessage(), QStringLiteral("It's  either CASH or CREDIT CARD. Not both!    "));
@@ -224,7 +225,7 @@ private Q_SLOTS:
         QCOMPARE(s.text("ReturnTitle"), QStringLiteral("Card Sales"));
         QCOMPARE(s.text("ReturnAmount"), due);
         QCOMPARE(s.billText(bill, "PayMode"), QStringLiteral("Card"));
-        QCOMPARE(s.billText(bill, "CreditCard"), QStringLiteral("Visa"));
+        QCOMPARE(s.billText(bill, "CreditCard"), QStringLiteral("Visa Credit Card"));
         QCOMPARE(s.billText(bill, "CreditNoDummy"), QStringLiteral("xxxx xxxx xxxx 1112"));
         QCOMPARE(s.billText(bill, "CreditNo"), QStringLiteral("411111xxxxxx1112"));
         for (const QString& value : everyValue(s))
