@@ -363,13 +363,13 @@ Money ReportStore::chargeTotal(const QString& column, const QDateTime& from, con
 }
 
 void ReportStore::insertReport(const ReportRow& row) {
-    QVariantList p{row.item, row.from.isValid() ? row.from : EmptyDate(),
+    QVariantList p{row.item, row.string2, row.string3, row.from.isValid() ? row.from : EmptyDate(),
                    row.to.isValid() ? row.to : EmptyDate()};
     for (const Money& v : row.val)
         p << v.toDouble();
     m_db.exec(
-        QStringLiteral("INSERT INTO Report (RItem, FromDate, ToDate, Val1, Val2, Val3, Val4, Val5, Val6, "
-                       "Val7) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        QStringLiteral("INSERT INTO Report (RItem, String2, String3, FromDate, ToDate, Val1, Val2, Val3, "
+                       "Val4, Val5, Val6, Val7) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         p);
 }
 
