@@ -537,7 +537,7 @@ def write_account_reports():
 # ---- Event viewer ----------------------------------------------------------------------------------------------
 
 def event_list():
-    head = f"{'Date':<7}{'Time':<7}{'Event':<52}{'User':<14}{'Account':<12}"
+    head = f"{'Date':<7}{'Time':<7}{'Event':<51}{'User':<14}{'Account':<12}"
     lines = ["# Recorded events in the order chosen when printing.",
              "# Dataset: ReportB columns Str1 day \"dd/MM\", Str2 time, Str3 event, Str4 user name, Str5 account.",
              "title Recorded Events", "page A5 landscape", "width 92", "",
@@ -549,7 +549,7 @@ def event_list():
              f"  bold text {head}",
              "  rule", "",
              "[Detail]",
-             "  text {Str1:<7}{Str2:<7}{Str3:<52}{Str4:<14}{Str5:<12}", "",
+             "  text {Str1:<6} {Str2:<6} {Str3:<50} {Str4:<13} {Str5:<12}", "",
              "[Summary]",
              "  rule",
              "  text {count()} event(s)", "",

@@ -112,11 +112,13 @@ std::optional<QDateTime> ReportStore::lastBillDate() {
 }
 
 Money ReportStore::paidSales(const QDateTime& from, const QDateTime& to) {
+    // The payment kinds are tested inside the sum, not in the WHERE clause: a condition of equalities there
+    // leads the planner to the index on PayMode, which reads every settled bill of the year for one day.
     return m_db
-        .queryOne(QStringLiteral(
-                      "SELECT COALESCE(SUM(NetPayment), 0) AS Net FROM BillA WHERE PayMode IN (?, ?) AND "
-                      "Void = ? AND BillDate >= ? AND BillDate < ?"),
-                  {Cash, Card, false, from, to})
+        .queryOne(
+            QStringLiteral("SELECT COALESCE(SUM(CASE WHEN PayMode IN (?, ?) THEN NetPayment ELSE 0 END), 0) "
+                           "AS Net FROM BillA WHERE Void = ? AND BillDate >= ? AND BillDate < ?"),
+            {Cash, Card, false, from, to})
         ->money(QStringLiteral("Net"));
 }
 

@@ -106,9 +106,10 @@ void TF12::buildControls() {
     m_doubleClickHint = MakeLabel(QStringLiteral("Double Click an event to delete it"), c,
                                   QRect(ListLeft, 478, 640, 18), 12, true);
     m_doubleClickHint->setObjectName(QStringLiteral("DoubleClickHint"));
-    m_monthHint = MakeLabel(MonthHint, c, QRect(ListLeft, 496, 640, 18), 11);
+    m_monthHint = MakeLabel(MonthHint, c, QRect(ListLeft, 496, 640, 30), 11);
     m_monthHint->setObjectName(QStringLiteral("MonthHint"));
-    m_afpHint = MakeLabel(AfpHint, c, QRect(ListLeft, 514, 640, 18), 11, true);
+    m_monthHint->setWordWrap(true);
+    m_afpHint = MakeLabel(AfpHint, c, QRect(ListLeft, 526, 640, 18), 11, true);
     m_afpHint->setObjectName(QStringLiteral("AfpHint"));
     m_afpHint->hide();
 
@@ -207,7 +208,7 @@ void TF12::buildControls() {
                         QStringLiteral("Time"), QStringLiteral("Running"), QStringLiteral("User-In")},
                        QRect(ListLeft, 26, 640, 420));
     m_sheet->header()->setSectionsClickable(false);
-    MakeLabel(MonthHint.chopped(1), m_sheetPanel, QRect(ListLeft, 452, 640, 18), 11);
+    MakeLabel(MonthHint.chopped(1), m_sheetPanel, QRect(ListLeft, 452, 640, 30), 11)->setWordWrap(true);
     m_sheetPrintBut = MakeButton(QStringLiteral("Print"), QStringLiteral("SheetPrintBut"), m_sheetPanel,
                                  QRect(664, 24, 120, 36));
     connect(m_sheetPrintBut, &QPushButton::clicked, this, [this] { sheetPrintClick(); });
