@@ -615,6 +615,34 @@ def write_event_reports():
     write("REPORTS/Events.FRF", events_help())
 
 
+# ---- Bill comments --------------------------------------------------------------------------------------------
+
+def bill_comments():
+    head = f"{'Invoice':<10}{'Settled':<16}{'Waiter':<12}{'Net':>10}  {'Comment':<40}"
+    lines = ["# Bill comments: the settled bills of the period that carry a comment, in the order chosen.",
+             "# Dataset: every column of BillA.",
+             "title Comment on Invoice", "page A5 landscape", "width 90", "",
+             "[ReportHeader]",
+             "  bold big center Comments on Invoices",
+             "  center printed {#now:datetime}",
+             "  blank", "",
+             "[PageHeader]",
+             f"  bold text {head}",
+             "  rule", "",
+             "[Detail]",
+             "  text {BillABillA:<10}{BillDate:datetime=dd/MM/yy hh:mm:<16}{Waiter:<12}{NetPayment:money:>10}  {BillRemark}", "",
+             "[Summary]",
+             "  rule",
+             "  text {count()} bill(s) with a comment", "",
+             "[PageFooter]",
+             "  right Page {#page}"]
+    return "\n".join(lines) + "\n"
+
+
+def write_comment_reports():
+    write("REPORTS/TF04.frf", bill_comments())
+
+
 # ---- Menu reports ---------------------------------------------------------------------------------------------
 
 def item_list():
@@ -677,6 +705,7 @@ def main():
     write_sales_reports()
     write_account_reports()
     write_event_reports()
+    write_comment_reports()
     write_menu_reports()
 
 

@@ -14,6 +14,7 @@
 #include "screens/menu/TF27.h"
 #include "screens/reports/StaffSalesScreen.h"
 #include "screens/reports/TChart.h"
+#include "screens/reports/TF04.h"
 #include "screens/reports/TR01.h"
 #include "screens/reports/TR02.h"
 #include "screens/reports/TR04.h"
@@ -206,7 +207,7 @@ std::vector<UtilityButton> UtilityButtons() {
     add(Screen(QStringLiteral("InvoiceListBut"), QStringLiteral("Paid, Pending and Void"), P::InvoiceReports,
                QStringLiteral("TR04"), OpenScreen<TR04>()));
     add(Screen(QStringLiteral("CommentsBut"), QStringLiteral("Comment on Invoice"), P::InvoiceReports,
-               QStringLiteral("TF04"), StandIn(QStringLiteral("Comment on Invoice"))));
+               QStringLiteral("TF04"), OpenScreen<TF04>()));
     add(Screen(QStringLiteral("VipReportBut"), QStringLiteral("VIP Accounts"), P::VipReports,
                QStringLiteral("TR05"), [](UtilityContext& c) {
                    TR05 form(c.connection.db(), c.state, c.prompter, c.clock, &c.menu);
