@@ -8,6 +8,7 @@
 #include "screens/main/PendingScreen.h"
 #include "screens/maintenance/TF09.h"
 #include "screens/maintenance/TF12.h"
+#include "screens/maintenance/TFTScreen.h"
 #include "screens/maintenance/TFutils.h"
 #include "screens/menu/TF25.h"
 #include "screens/menu/TF26.h"
@@ -134,7 +135,7 @@ std::vector<UtilityButton> UtilityButtons() {
                     P::Maintenance));
     {
         UtilityButton inputMode = Screen(QStringLiteral("InputModeBut"), QStringLiteral("Input Mode"),
-                                         P::Maintenance, QString(), StandIn(QStringLiteral("Input Mode")));
+                                         P::Maintenance, QString(), OpenScreen<TFTScreen>());
         inputMode.codes = {QStringLiteral("TF33"), QStringLiteral("TF35"), QStringLiteral("TF36")};
         inputMode.anyOfCodes = true;
         add(inputMode);

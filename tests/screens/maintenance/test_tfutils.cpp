@@ -3,6 +3,7 @@
 #include "data/Settings.h"
 #include "screens/main/PendingScreen.h"
 #include "screens/maintenance/TF12.h"
+#include "screens/maintenance/TFTScreen.h"
 #include "screens/maintenance/TFutils.h"
 #include "screens/settings/TF07.h"
 #include "support/AccessRows.h"
@@ -191,7 +192,7 @@ private Q_SLOTS:
         m.prompter.messages.clear();
         m.checkInAs(QStringLiteral("Max"), QStringLiteral("5678"));
         test::ModalDriver driver;
-        driver.whenOpen<PendingScreen>([](PendingScreen* s) { s->backButton()->click(); });
+        driver.whenOpen<TFTScreen>([](TFTScreen* s) { s->done(0); });
         m.click("InputModeBut");
         QCOMPARE(driver.ran(), 1);
         QVERIFY(m.prompter.messages.empty());
