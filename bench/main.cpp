@@ -1,4 +1,5 @@
 #include "BenchTimer.h"
+#include "ReportBench.h"
 #include "TradingYearGenerator.h"
 #include "billing/BillLines.h"
 #include "billing/Bills.h"
@@ -322,6 +323,9 @@ int run(const QString& folder, const Figures& f) {
     line(QStringLiteral("final receipt (") + ReadUtility(*db).paperSize +
              QStringLiteral(", laid out and sent)"),
          receiptMs, QStringLiteral("hand-written SQL"), receiptSqlMs);
+
+    out().flush();
+    RunReportBench(*db, folder, lastEvening, f.repetitions);
 
     out()
         << QStringLiteral("\npeak resident memory %1 MB (target 150 MB)\n").arg(PeakResidentMb(), 0, 'f', 1);

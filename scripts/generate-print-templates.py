@@ -474,6 +474,175 @@ def write_sales_reports():
     write("REPORTS/Incentive.frf", incentives())
 
 
+# ---- Customer-account reports ----------------------------------------------------------------------------------
+
+def account_detail():
+    head = f"{'Item':<40}{'Quantity':>12}{'Value':>14}"
+    lines = ["# Customer accounts, detailed: the items on each account's open bill, largest quantity first.",
+             "# Dataset: Report rows (RItem item, String2 account, Val1 quantity, Val2 value), each crossed with its",
+             "# StackedBill row (Customer, DepositAmount, DiscPerc, MaxCredit, TotalCredit, Consumption, AvailableCredit,",
+             "# Blocked, LastPayDate, LastDepositDate).",
+             "title VIP Accounts", "page A5", "width 66", "",
+             "[ReportHeader]",
+             "  bold big center VIP Accounts",
+             "  center Open bills, printed {#now:datetime}",
+             "  blank", "",
+             "[GroupHeader Customer]",
+             "  bold text {Customer}{>}{Blocked:yesno} blocked",
+             "  text Deposit {DepositAmount:money}   Credit line {MaxCredit:money}   Discount {DiscPerc:number}%",
+             "  text Consumption {Consumption:money}{>}Available credit {AvailableCredit:money}",
+             f"  bold text {head}",
+             "  rule", "",
+             "[Detail]",
+             "  text {RItem:<40}{Val1:number:>12}{Val2:money:>14}", "",
+             "[GroupFooter Customer]",
+             "  rule",
+             f"  bold text {'Total':<40}" "{sum(Val1):number:>12}{sum(Val2):money:>14}",
+             "  blank", "",
+             "[PageFooter]",
+             "  right Page {#page}"]
+    return "\n".join(lines) + "\n"
+
+
+def account_bills():
+    head = f"{'Invoice':<10}{'Opened':<16}{'Settled':<16}{'Paid':<6}{'Items':>11}{'Disc.':>9}{'Net':>12}"
+    lines = ["# Customer accounts: the bills of one account, settled in the period or still open.",
+             "# Dataset: every column of BillA and of the account's StackedBill row, in the order the bills were opened.",
+             "title VIP Account Bills", "page A5 landscape", "width 80", "",
+             "[ReportHeader]",
+             "  bold big center Bills of {Customer}",
+             "  text Deposit {DepositAmount:money}   Credit line {MaxCredit:money}   Discount {DiscPerc:number}%",
+             "  text Consumption {Consumption:money}{>}Available credit {AvailableCredit:money}",
+             "  blank", "",
+             "[PageHeader]",
+             f"  bold text {head}",
+             "  rule", "",
+             "[Detail]",
+             "  text {BillABillA:<10}{InDate:datetime=dd/MM/yy hh:mm:<16}{BillDate:datetime=dd/MM/yy hh:mm:<16}"
+             "{PayMode:<6}{ItemsPaymentB:money:>11}{BillDisc:money:>9}{NetPayment:money:>12}",
+             "  if Void: text   void", "",
+             "[Summary]",
+             "  rule =",
+             "  text Bills: {count()}{>}Total: {sum(NetPayment):money}", "",
+             "[PageFooter]",
+             "  right Page {#page}"]
+    return "\n".join(lines) + "\n"
+
+
+def write_account_reports():
+    write("REPORTS/TR05A.frf", account_detail())
+    write("REPORTS/TR05B.FRF", account_bills())
+
+
+# ---- Event viewer ----------------------------------------------------------------------------------------------
+
+def event_list():
+    head = f"{'Date':<7}{'Time':<7}{'Event':<51}{'User':<14}{'Account':<12}"
+    lines = ["# Recorded events in the order chosen when printing.",
+             "# Dataset: ReportB columns Str1 day \"dd/MM\", Str2 time, Str3 event, Str4 user name, Str5 account.",
+             "title Recorded Events", "page A5 landscape", "width 92", "",
+             "[ReportHeader]",
+             "  bold big center Recorded Events",
+             "  center printed {#now:datetime}",
+             "  blank", "",
+             "[PageHeader]",
+             f"  bold text {head}",
+             "  rule", "",
+             "[Detail]",
+             "  text {Str1:<6} {Str2:<6} {Str3:<50} {Str4:<13} {Str5:<12}", "",
+             "[Summary]",
+             "  rule",
+             "  text {count()} event(s)", "",
+             "[PageFooter]",
+             "  right Page {#page}"]
+    return "\n".join(lines) + "\n"
+
+
+def time_sheet():
+    head = f"{'In':<13}{'Out':<16}{'hh:mm:ss':<12}{'User':<20}"
+    lines = ["# Time sheet: every check-in with its check-out and the length of the shift.",
+             "# Dataset: ReportB columns Str1 day in \"dd/MM\", Str2 time in, Str3 day out or \"Pending\", Str4 time out",
+             "# or \"Pending\", Str5 running time, Str6 user name.",
+             "title Time In / Time Out", "page A5", "width 64", "",
+             "[ReportHeader]",
+             "  bold big center Time In / Time Out",
+             "  center printed {#now:datetime}",
+             "  blank", "",
+             "[PageHeader]",
+             f"  bold text {head}",
+             "  rule", "",
+             "[Detail]",
+             "  text {Str1:<6} {Str2:<6}{Str3:<9} {Str4:<6}{Str5:<12}{Str6:<20}", "",
+             "[Summary]",
+             "  rule",
+             "  text {count()} check-in(s)", "",
+             "[PageFooter]",
+             "  right Page {#page}"]
+    return "\n".join(lines) + "\n"
+
+
+def events_help():
+    lines = ["# Explanation page of the event viewer; bound to no data.",
+             "title Events - help", "page A5", "width 64", "",
+             "[ReportHeader]",
+             "  bold big center Events",
+             "  blank",
+             "  text Every significant action is recorded with its date, time, user and account.",
+             "  blank",
+             "  bold text Deleting events",
+             "  text Clear opens the choice: events older than a date, older than the selected event, or all "
+             "of them. A double click deletes the event under the cursor (until the list has been sorted).",
+             "  blank",
+             "  bold text Sorting and printing",
+             "  text Click a column heading to sort by it; click it again to turn the order. Print asks for the "
+             "order of the printed list.",
+             "  blank",
+             "  bold text Time In/Out",
+             "  text Lists every check-in and check-out with the length of the shift. Clear removes the finished "
+             "shifts; users still checked in stay on the list.",
+             "  blank",
+             "  bold text Prefixes",
+             "  text AFP = After First Printout: a bill changed after its first receipt was printed.",
+             "  blank",
+             "  text Events older than 31 days are deleted by the maintenance on the first working day of a new "
+             "month."]
+    return "\n".join(lines) + "\n"
+
+
+def write_event_reports():
+    write("REPORTS/TF12b.FRF", event_list())
+    write("REPORTS/TF12a.FRF", time_sheet())
+    write("REPORTS/Events.FRF", events_help())
+
+
+# ---- Bill comments --------------------------------------------------------------------------------------------
+
+def bill_comments():
+    head = f"{'Invoice':<10}{'Settled':<16}{'Waiter':<12}{'Net':>10}  {'Comment':<40}"
+    lines = ["# Bill comments: the settled bills of the period that carry a comment, in the order chosen.",
+             "# Dataset: every column of BillA.",
+             "title Comment on Invoice", "page A5 landscape", "width 90", "",
+             "[ReportHeader]",
+             "  bold big center Comments on Invoices",
+             "  center printed {#now:datetime}",
+             "  blank", "",
+             "[PageHeader]",
+             f"  bold text {head}",
+             "  rule", "",
+             "[Detail]",
+             "  text {BillABillA:<10}{BillDate:datetime=dd/MM/yy hh:mm:<16}{Waiter:<12}{NetPayment:money:>10}  {BillRemark}", "",
+             "[Summary]",
+             "  rule",
+             "  text {count()} bill(s) with a comment", "",
+             "[PageFooter]",
+             "  right Page {#page}"]
+    return "\n".join(lines) + "\n"
+
+
+def write_comment_reports():
+    write("REPORTS/TF04.frf", bill_comments())
+
+
 # ---- Menu reports ---------------------------------------------------------------------------------------------
 
 def item_list():
@@ -534,6 +703,9 @@ def main():
         write(f"{paper}/BarslipLP.frf", barslip_lp(paper))
     write("REPORTS/TF07.frf", price_list())
     write_sales_reports()
+    write_account_reports()
+    write_event_reports()
+    write_comment_reports()
     write_menu_reports()
 
 

@@ -203,8 +203,9 @@ std::vector<LaidLine> ReportLayout::layLine(const TemplateLine& line, const Rang
             continue;
         }
         piece = s.kind == Segment::Kind::Literal ? s.text : fitted(fieldText(s, scope), s);
+        // An empty field keeps its cell, so that a column stays a column in every exported row.
         const QString cell = piece.trimmed();
-        if (!cell.isEmpty())
+        if (!cell.isEmpty() || s.kind == Segment::Kind::Field)
             out.cells << cell;
         (fill ? right : left) += piece;
     }

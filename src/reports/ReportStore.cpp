@@ -112,11 +112,13 @@ std::optional<QDateTime> ReportStore::lastBillDate() {
 }
 
 Money ReportStore::paidSales(const QDateTime& from, const QDateTime& to) {
+    // The payment kinds are tested inside the sum, not in the WHERE clause: a condition of equalities there
+    // leads the planner to the index on PayMode, which reads every settled bill of the year for one day.
     return m_db
-        .queryOne(QStringLiteral(
-                      "SELECT COALESCE(SUM(NetPayment), 0) AS Net FROM BillA WHERE PayMode IN (?, ?) AND "
-                      "Void = ? AND BillDate >= ? AND BillDate < ?"),
-                  {Cash, Card, false, from, to})
+        .queryOne(
+            QStringLiteral("SELECT COALESCE(SUM(CASE WHEN PayMode IN (?, ?) THEN NetPayment ELSE 0 END), 0) "
+                           "AS Net FROM BillA WHERE Void = ? AND BillDate >= ? AND BillDate < ?"),
+            {Cash, Card, false, from, to})
         ->money(QStringLiteral("Net"));
 }
 
@@ -363,13 +365,13 @@ Money ReportStore::chargeTotal(const QString& column, const QDateTime& from, con
 }
 
 void ReportStore::insertReport(const ReportRow& row) {
-    QVariantList p{row.item, row.from.isValid() ? row.from : EmptyDate(),
+    QVariantList p{row.item, row.string2, row.string3, row.from.isValid() ? row.from : EmptyDate(),
                    row.to.isValid() ? row.to : EmptyDate()};
     for (const Money& v : row.val)
         p << v.toDouble();
     m_db.exec(
-        QStringLiteral("INSERT INTO Report (RItem, FromDate, ToDate, Val1, Val2, Val3, Val4, Val5, Val6, "
-                       "Val7) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        QStringLiteral("INSERT INTO Report (RItem, String2, String3, FromDate, ToDate, Val1, Val2, Val3, "
+                       "Val4, Val5, Val6, Val7) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         p);
 }
 

@@ -89,6 +89,7 @@ public:
     // Scratch rows.
     struct ReportRow {
         QString item;
+        QString string2, string3;
         QDateTime from, to;
         Money val[7];
     };

@@ -3,6 +3,9 @@
 #include "data/BusinessDay.h"
 #include "data/Clock.h"
 #include "data/Database.h"
+#include "data/EventLog.h"
+#include "data/UnitOfWork.h"
+#include "reports/ReportTexts.h"
 
 namespace vantorel {
 
@@ -51,6 +54,13 @@ ReportDataset StaffSalesDataset(const std::vector<StaffSalesRow>& rows) {
                      QVariant::fromValue(s.incentiveThisMonth), QVariant::fromValue(s.incentiveLastMonth),
                      QVariant::fromValue(s.pendingIncentive), QVariant::fromValue(s.pendingSales)});
     return d;
+}
+
+void RecordStaffSalesReport(Database& db, const ProgramState& state, const Clock& clock,
+                            const QString& title) {
+    UnitOfWork work(db);
+    RecordEvent(db, state, clock, ReportText::EventPrefix + title + QStringLiteral(" generated"));
+    work.commit();
 }
 
 } // namespace vantorel

@@ -10,6 +10,7 @@ namespace vantorel {
 
 class Clock;
 class Database;
+struct ProgramState;
 
 inline const QString UserSalesTemplate = QStringLiteral("PRINT/REPORTS/TR14.FRF");
 inline const QString IncentiveTemplate = QStringLiteral("PRINT/REPORTS/Incentive.frf");
@@ -29,5 +30,9 @@ std::vector<StaffSalesRow> StaffSales(Database& db, const Clock& clock);
 // The rows for the templates: UserName, SalesToday, SalesThisMonth, SalesLastMonth, IncentiveToday,
 // IncentiveThisMonth, IncentiveLastMonth, PendingIncentive, PendingSales.
 ReportDataset StaffSalesDataset(const std::vector<StaffSalesRow>& rows);
+
+// The event of a printed staff report: "Report - <title> generated".
+void RecordStaffSalesReport(Database& db, const ProgramState& state, const Clock& clock,
+                            const QString& title);
 
 } // namespace vantorel

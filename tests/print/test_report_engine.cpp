@@ -179,6 +179,17 @@ private Q_SLOTS:
                  QStringLiteral("\"Fish; Chips\";2;x;1,234.50\r\n\"Tea \"\"Earl\"\"\";1;x;2.80\r\n"));
     }
 
+    // A field without a value is an empty cell, so that every row keeps its columns in a spreadsheet.
+    void csvKeepsEmptyFieldsInTheirColumns() {
+        const ReportTemplate t =
+            parse(QStringLiteral("page A5\n[Detail]\ntext {Bill:<10}{Card:<8}{User:<8}\n"));
+        ReportDataset d({QStringLiteral("Bill"), QStringLiteral("Card"), QStringLiteral("User")});
+        d.appendRow({QStringLiteral("26000001"), QString(), QStringLiteral("Maria")});
+        d.appendRow({QStringLiteral("26000002"), QStringLiteral("VISA"), QStringLiteral("Tom")});
+        QCOMPARE(ReportLayout(t, d, kPrintedAt).toCsv(),
+                 QStringLiteral("26000001;;Maria\r\n26000002;VISA;Tom\r\n"));
+    }
+
     void parseErrorsNameTheLine_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("line");

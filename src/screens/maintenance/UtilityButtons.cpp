@@ -6,15 +6,20 @@
 #include "screens/access/TF03.h"
 #include "screens/access/TF05.h"
 #include "screens/main/PendingScreen.h"
+#include "screens/maintenance/TF09.h"
+#include "screens/maintenance/TF12.h"
+#include "screens/maintenance/TFTScreen.h"
 #include "screens/maintenance/TFutils.h"
 #include "screens/menu/TF25.h"
 #include "screens/menu/TF26.h"
 #include "screens/menu/TF27.h"
 #include "screens/reports/StaffSalesScreen.h"
 #include "screens/reports/TChart.h"
+#include "screens/reports/TF04.h"
 #include "screens/reports/TR01.h"
 #include "screens/reports/TR02.h"
 #include "screens/reports/TR04.h"
+#include "screens/reports/TR05.h"
 #include "screens/reports/TR06.h"
 #include "screens/settings/TF06.h"
 #include "screens/settings/TF07.h"
@@ -123,14 +128,14 @@ std::vector<UtilityButton> UtilityButtons() {
     add(Screen(QStringLiteral("CardsBut"), QStringLiteral("Credit Cards"), P::Restaurant,
                QStringLiteral("TF06"), OpenScreen<TF06>()));
     add(Screen(QStringLiteral("ProfileBut"), QStringLiteral("Company Profile"), P::Restaurant,
-               QStringLiteral("TF09"), StandIn(QStringLiteral("Company Profile"))));
+               QStringLiteral("TF09"), OpenScreen<TF09>()));
     add(Screen(QStringLiteral("PrinterBut"), QStringLiteral("Printer & Hardware"), P::Restaurant,
                QStringLiteral("TF10"), StandIn(QStringLiteral("Printer & Hardware"))));
     add(PanelButton(QStringLiteral("MaintenanceBut"), QStringLiteral("Maintenance"), P::Utilities,
                     P::Maintenance));
     {
         UtilityButton inputMode = Screen(QStringLiteral("InputModeBut"), QStringLiteral("Input Mode"),
-                                         P::Maintenance, QString(), StandIn(QStringLiteral("Input Mode")));
+                                         P::Maintenance, QString(), OpenScreen<TFTScreen>());
         inputMode.codes = {QStringLiteral("TF33"), QStringLiteral("TF35"), QStringLiteral("TF36")};
         inputMode.anyOfCodes = true;
         add(inputMode);
@@ -154,7 +159,7 @@ std::vector<UtilityButton> UtilityButtons() {
                    form.run();
                }));
     add(Screen(QStringLiteral("EventsBut"), QStringLiteral("Events"), P::Utilities, QStringLiteral("TF12"),
-               StandIn(QStringLiteral("Events"))));
+               OpenScreen<TF12>()));
     add(Screen(QStringLiteral("VipAccountsBut"), QStringLiteral("VIP Accounts"), P::Utilities,
                QStringLiteral("TF11"), StandIn(QStringLiteral("VIP Accounts"))));
     add(PanelButton(QStringLiteral("DatabaseBut"), QStringLiteral("Database"), P::Utilities,
@@ -176,9 +181,8 @@ std::vector<UtilityButton> UtilityButtons() {
     add(Screen(QStringLiteral("TotalSalesBut"), QStringLiteral("Total Sales"), P::SalesReports,
                QStringLiteral("TR01"), OpenScreen<TR01>()));
     {
-        UtilityButton byItem =
-            Screen(QStringLiteral("SalesByItemBut"), QStringLiteral("Sales by Menu Item"), P::SalesReports,
-                   QString(), StandIn(QStringLiteral("Sales by Menu Item")));
+        UtilityButton byItem = Screen(QStringLiteral("SalesByItemBut"), QStringLiteral("Sales by Menu Item"),
+                                      P::SalesReports, QString(), OpenScreen<TR02>());
         byItem.codes = {QStringLiteral("TR02"), QStringLiteral("TR11")};
         add(byItem);
     }
@@ -204,9 +208,12 @@ std::vector<UtilityButton> UtilityButtons() {
     add(Screen(QStringLiteral("InvoiceListBut"), QStringLiteral("Paid, Pending and Void"), P::InvoiceReports,
                QStringLiteral("TR04"), OpenScreen<TR04>()));
     add(Screen(QStringLiteral("CommentsBut"), QStringLiteral("Comment on Invoice"), P::InvoiceReports,
-               QStringLiteral("TF04"), StandIn(QStringLiteral("Comment on Invoice"))));
+               QStringLiteral("TF04"), OpenScreen<TF04>()));
     add(Screen(QStringLiteral("VipReportBut"), QStringLiteral("VIP Accounts"), P::VipReports,
-               QStringLiteral("TR05"), StandIn(QStringLiteral("VIP Accounts report"))));
+               QStringLiteral("TR05"), [](UtilityContext& c) {
+                   TR05 form(c.connection.db(), c.state, c.prompter, c.clock, &c.menu);
+                   form.run();
+               }));
     add(Screen(QStringLiteral("TaxReportBut"), QStringLiteral("Tax & Charges"), P::ChargeReports,
                QStringLiteral("TR06"), OpenTaxReport(TR06::Mode::Normal)));
     add(Screen(QStringLiteral("RetroTaxBut"), QStringLiteral("Retroactive Tax"), P::ChargeReports,

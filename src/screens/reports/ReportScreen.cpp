@@ -198,6 +198,7 @@ bool ReportScreen::runCollection(const ReportPeriod& period,
     if (ran) {
         m_period = period;
         m_periodLab->setText(ReportText::SelectedPeriod + QStringLiteral(": ") + PeriodText(period));
+        afterCollection(period);
     }
     return ran;
 }

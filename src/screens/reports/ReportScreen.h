@@ -45,6 +45,8 @@ public:
 protected:
     // Collects the figures of the chosen period and shows them; runs guarded, inside the input block.
     virtual void collect(const ReportPeriod& period, CollectionBlock& block) = 0;
+    // Runs once a collection went through and the block is lifted: a screen that prints at once does it here.
+    virtual void afterCollection(const ReportPeriod& period) { Q_UNUSED(period); }
     // Whether a period may be chosen now (a screen that needs a choice first says so and answers false).
     virtual bool readyForPeriod() { return true; }
     // Whether a typed period starting before the 1st of this month needs the long-period right.

@@ -80,6 +80,8 @@ bool StaffSalesScreen::reportClick() {
     const auto tmpl = LoadReportTemplate(m_state.dataFolder, m_template, m_prompter);
     if (!tmpl)
         return false;
+    if (!RunGuarded(m_prompter, [this] { RecordStaffSalesReport(m_db, m_state, m_clock, windowTitle()); }))
+        return false;
     PreviewWindow preview(*tmpl, StaffSalesDataset(m_rows), m_clock.now(), this);
     preview.exec();
     return true;

@@ -2,6 +2,8 @@
 #include "data/ProgramState.h"
 #include "data/Settings.h"
 #include "screens/main/PendingScreen.h"
+#include "screens/maintenance/TF12.h"
+#include "screens/maintenance/TFTScreen.h"
 #include "screens/maintenance/TFutils.h"
 #include "screens/settings/TF07.h"
 #include "support/AccessRows.h"
@@ -154,9 +156,24 @@ private Q_SLOTS:
             shown = s->control<QLabel>(QStringLiteral("text"))->text();
             s->backButton()->click();
         });
+        m.click("VipAccountsBut");
+        QCOMPARE(driver.ran(), 1);
+        QCOMPARE(shown, QStringLiteral("VIP Accounts is not part of this version of Vantorel yet."));
+    }
+
+    void eventsOpensTheEventViewer() {
+        Menu m;
+        m.open();
+        m.group(UtilityGroup::Utilities);
+        test::ModalDriver driver;
+        QString title;
+        driver.whenOpen<TF12>([&title](TF12* s) {
+            title = s->title();
+            s->done(0);
+        });
         m.click("EventsBut");
         QCOMPARE(driver.ran(), 1);
-        QCOMPARE(shown, QStringLiteral("Events is not part of this version of Vantorel yet."));
+        QCOMPARE(title, QStringLiteral("Recorded Events"));
     }
 
     // "Input Mode" takes any of its three codes.
@@ -175,7 +192,7 @@ private Q_SLOTS:
         m.prompter.messages.clear();
         m.checkInAs(QStringLiteral("Max"), QStringLiteral("5678"));
         test::ModalDriver driver;
-        driver.whenOpen<PendingScreen>([](PendingScreen* s) { s->backButton()->click(); });
+        driver.whenOpen<TFTScreen>([](TFTScreen* s) { s->done(0); });
         m.click("InputModeBut");
         QCOMPARE(driver.ran(), 1);
         QVERIFY(m.prompter.messages.empty());

@@ -2,6 +2,7 @@
 #include "data/ProgramState.h"
 #include "screens/preview/PreviewWindow.h"
 #include "screens/reports/StaffSalesScreen.h"
+#include "support/AccessRows.h"
 #include "support/ModalDriver.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDataFolder.h"
@@ -41,6 +42,9 @@ private Q_SLOTS:
         QVERIFY(incentives.reportClick());
         QCOMPARE(driver.ran(), 2);
         QVERIFY(prompter.messages.empty());
+        const QStringList events = test::EventTexts(*db);
+        QCOMPARE(events.count(QStringLiteral("Report - Item Sales By User generated")), 1);
+        QCOMPARE(events.count(QStringLiteral("Report - Incentives generated")), 1);
     }
 };
 
