@@ -57,6 +57,7 @@ struct ItemInfo {
     Money cost;
     Money incentive;
     bool marketPrice = false;
+    bool deleted = false; // deactivated in the menu screens, possibly on another workstation
 };
 
 std::optional<ItemInfo> readItem(Database& db, const QString& item) {
@@ -69,6 +70,7 @@ std::optional<ItemInfo> readItem(Database& db, const QString& item) {
     info.cost = row->money(QStringLiteral("Cost"));
     info.incentive = row->money(QStringLiteral("Incentive"));
     info.marketPrice = row->boolean(QStringLiteral("MarketPrice"));
+    info.deleted = row->boolean(QStringLiteral("Deleted"));
     return info;
 }
 
@@ -275,8 +277,11 @@ LineResult BookItem(Database& db, const ProgramState& state, Prompter& prompter,
         result.outcome = ReportClosed(prompter);
         return result;
     }
-    if (!readItem(db, request.item)) {
+    if (const auto item = readItem(db, request.item); !item) {
         result.outcome = Refuse(prompter, BillingMessage::UnknownItem(request.item));
+        return result;
+    } else if (item->deleted) {
+        result.outcome = Refuse(prompter, BillingMessage::ItemOffTheMenu(item->name));
         return result;
     }
     if (const auto problem = bookingProblem(db, *before, discount, miscellaneous)) {
@@ -303,6 +308,8 @@ LineResult BookItem(Database& db, const ProgramState& state, Prompter& prompter,
             stop = Stop::closed();
         } else if (!item) {
             stop = Stop::refused(BillingMessage::UnknownItem(request.item));
+        } else if (item->deleted) {
+            stop = Stop::refused(BillingMessage::ItemOffTheMenu(item->name));
         } else if (const auto problem = bookingProblem(db, *bill, discount, miscellaneous)) {
             stop = Stop::refused(*problem);
         } else {
