@@ -1,6 +1,8 @@
 #include "screens/inventory/TF13.h"
 
+#include "data/ProgramState.h"
 #include "data/Prompter.h"
+#include "data/Settings.h"
 #include "inventory/Costing.h"
 #include "inventory/InventoryControl.h"
 #include "inventory/InventoryStore.h"
@@ -160,6 +162,8 @@ QString TF13::selectedMenuItem() const {
 }
 
 void TF13::load() {
+    // Billing and the closing look at the program's copy of whether inventory control is in use.
+    m_state.settings.inventoryControlOn = InventoryControlInUse(m_db);
     const QString keep = selectedInventoryItem();
     m_inventoryList->clear();
     m_inventoryList->addItems(InventoryItemNames(m_db));
@@ -245,8 +249,10 @@ void TF13::associateClick() {
                                QStringLiteral(" Inventory Control"), Prompter::Icon::Exclamation);
         return;
     }
-    if (AssociateMenuItem(m_db, m_state, m_clock, m_prompter, inventory, item))
+    if (AssociateMenuItem(m_db, m_state, m_clock, m_prompter, inventory, item)) {
+        m_state.settings.inventoryControlOn = InventoryControlInUse(m_db);
         showUses();
+    }
 }
 
 void TF13::deleteClick() {

@@ -1,6 +1,8 @@
 #include "screens/inventory/TF14.h"
 
+#include "data/ProgramState.h"
 #include "data/Prompter.h"
+#include "data/Settings.h"
 #include "inventory/InventoryStore.h"
 #include "screens/settings/SettingsControls.h"
 #include "ui/RunGuarded.h"
@@ -116,6 +118,8 @@ QString TF14::selectedMenuItem() const {
 }
 
 void TF14::load() {
+    // Billing and the closing look at the program's copy of whether inventory control is in use.
+    m_state.settings.inventoryControlOn = InventoryControlInUse(m_db);
     const QString keep = selectedInventoryItem();
     m_inventoryList->clear();
     m_inventoryList->addItems(InventoryItemNames(m_db));

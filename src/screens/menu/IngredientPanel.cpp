@@ -44,7 +44,7 @@ void setUnit(QComboBox* box, const QStringList& units, const QString& value) {
 IngredientPanel::IngredientPanel(Prompter& prompter, QWidget* parent)
     : PopupPanel(parent), m_prompter(prompter) {
     setObjectName(QStringLiteral("IngredientPanel"));
-    resize(420, 400);
+    resize(430, 400);
     m_heading = MakeLabel(QString(), this, QRect(12, 6, 396, 26), 15, true);
     m_heading->setObjectName(QStringLiteral("PanelHeadingLab"));
     m_nameLabel = MakeLabel(QStringLiteral("Ingredient"), this, QRect(12, 38, 120, 26), 14, true);
@@ -74,12 +74,12 @@ IngredientPanel::IngredientPanel(Prompter& prompter, QWidget* parent)
     m_note->setObjectName(QStringLiteral("NoteLab"));
     m_note->setWordWrap(true);
     m_add = MakeButton(QStringLiteral("Add to Menu"), QStringLiteral("AddToMenuBut"), this,
-                       QRect(12, 340, 110, 40));
-    m_save = MakeButton(QStringLiteral("Save"), QStringLiteral("SaveBut"), this, QRect(12, 340, 110, 40));
+                       QRect(12, 340, 100, 40));
+    m_save = MakeButton(QStringLiteral("Save"), QStringLiteral("SaveBut"), this, QRect(12, 340, 100, 40));
     m_delete =
-        MakeButton(QStringLiteral("Delete"), QStringLiteral("DeleteBut"), this, QRect(128, 340, 80, 40));
+        MakeButton(QStringLiteral("Delete"), QStringLiteral("DeleteBut"), this, QRect(118, 340, 76, 40));
     m_reset =
-        MakeButton(QStringLiteral("Reset A-E"), QStringLiteral("ResetBut"), this, QRect(214, 340, 90, 40));
+        MakeButton(QStringLiteral("Reset A-E"), QStringLiteral("ResetBut"), this, QRect(200, 340, 90, 40));
     QPushButton* back = MakeButton(QStringLiteral("Back to 1st page"), QStringLiteral("BackBut"), this,
                                    QRect(310, 340, 100, 40));
     connect(m_add, &QPushButton::clicked, this, [this] { emit actionRequested(AddAction); });
@@ -126,7 +126,7 @@ void IngredientPanel::openFor(Mode mode, const QString& heading, const QString& 
     setUnit(m_uom, useUnits, entry.uom);
     lockUseUnit(false);
     reset();
-    showAt(370, 110);
+    showAt(364, 110);
     if (named)
         m_name->setFocus();
     else if (mode == Mode::AddToItem && !entry.convertText.isEmpty())

@@ -80,11 +80,11 @@ TF15::TF15(Database& db, ProgramState& state, Prompter& prompter, const Clock& c
             [this] { RunGuarded(m_prompter, [this] { menuItemChosen(); }); });
 
     MakeLabel(QStringLiteral("Ingredients"), c, QRect(200, 42, 160, 24), 15, true);
-    m_ingredientList = list(QStringLiteral("IngredientList"), c, QRect(200, 68, 160, 300));
+    m_ingredientList = list(QStringLiteral("IngredientList"), c, QRect(200, 68, 160, 370));
     m_allIngredients = MakeRadioButton(QStringLiteral("All  Ingredients"),
-                                       QStringLiteral("AllIngredientsRadio"), c, QRect(200, 370, 160, 22));
+                                       QStringLiteral("AllIngredientsRadio"), c, QRect(370, 400, 260, 22));
     m_usedIngredients = MakeRadioButton(QStringLiteral("Ingredients in Menu Items"),
-                                        QStringLiteral("UsedIngredientsRadio"), c, QRect(200, 392, 170, 22));
+                                        QStringLiteral("UsedIngredientsRadio"), c, QRect(370, 424, 260, 22));
     m_allIngredients->setChecked(true);
     for (QRadioButton* r : {m_allIngredients, m_usedIngredients})
         connect(r, &QRadioButton::toggled, this, [this](bool on) {
@@ -108,9 +108,10 @@ TF15::TF15(Database& db, ProgramState& state, Prompter& prompter, const Clock& c
     m_composition->setRootIsDecorated(false);
     m_composition->setHeaderLabels({QStringLiteral("Ingredient"), QStringLiteral("Unit"),
                                     QStringLiteral("No."), QStringLiteral("Cost")});
-    m_composition->setColumnWidth(0, 180);
+    m_composition->setColumnWidth(0, 170);
     m_composition->setColumnWidth(1, 80);
     m_composition->setColumnWidth(2, 60);
+    m_composition->setColumnWidth(3, 80);
     connect(m_composition, &QTreeWidget::itemClicked, this,
             [this] { RunGuarded(m_prompter, [this] { compositionClicked(); }); });
     m_priceLabel = MakeLabel(QString(), c, QRect(370, 296, 420, 24), 15, true);

@@ -1,6 +1,8 @@
 #include "screens/menu/TF22.h"
 
+#include "data/ProgramState.h"
 #include "data/Prompter.h"
+#include "data/Settings.h"
 #include "screens/settings/SettingsControls.h"
 #include "ui/PopupPanel.h"
 #include "ui/RunGuarded.h"
@@ -49,9 +51,9 @@ TF22::TF22(Database& db, ProgramState& state, Prompter& prompter, const Clock& c
     m_list->setHeaderLabels({QStringLiteral("Menu Item"), QStringLiteral("List price"),
                              QStringLiteral("Price of Set Menu"), QStringLiteral("Add to List price"),
                              QStringLiteral("Set Menu Total")});
-    m_list->setColumnWidth(0, 200);
+    m_list->setColumnWidth(0, 150);
     for (int i = 1; i < 5; ++i)
-        m_list->setColumnWidth(i, 96);
+        m_list->setColumnWidth(i, i == 1 ? 80 : 118);
     connect(m_list, &QTreeWidget::itemSelectionChanged, this, [this] {
         const qsizetype n = selectedNames().size();
         m_countLabel->setText(n == 1 ? QStringLiteral("1 item selected")
@@ -88,7 +90,7 @@ TF22::TF22(Database& db, ProgramState& state, Prompter& prompter, const Clock& c
         {"DeleteBut", "Delete", QRect(630, 248, 150, 36), [this] { deleteClick(); }},
         {"SamePriceBut", "Same price for all", QRect(630, 290, 150, 36), [this] { samePriceClick(); }},
         {"AddToAllBut", "Add to all", QRect(630, 332, 150, 36), [this] { addToAllClick(); }},
-        {"SelectAllBut", "  Select all Set Menus", QRect(630, 374, 150, 36), [this] { selectAllClick(); }},
+        {"SelectAllBut", "  Select all Set Menus", QRect(626, 374, 166, 36), [this] { selectAllClick(); }},
         {"ShowAllBut", "Show all Menus", QRect(260, 476, 170, 32),
          [this] {
              m_onlySetMenus = false;
@@ -129,6 +131,8 @@ TF22::TF22(Database& db, ProgramState& state, Prompter& prompter, const Clock& c
 
 void TF22::load() {
     m_rows = SetMenuList(m_db, m_onlySetMenus);
+    // The billing screens offer set menus from the program's copy of this setting.
+    m_state.settings.setMenuPricesActive = SetMenuPricesInUse(m_db);
     fill();
 }
 

@@ -65,6 +65,7 @@ private Q_SLOTS:
         }
         QCOMPARE(s.texts(QStringLiteral("UsesList")),
                  (QStringList{QStringLiteral("Gin Tonic"), QStringLiteral("Martini")}));
+        QVERIFY(s.state.settings.inventoryControlOn);
         s.click(QStringLiteral("DoneBut"));
         QVERIFY(!s.form->isVisible());
     }

@@ -42,6 +42,7 @@ private Q_SLOTS:
         QCOMPARE(
             s.prompter.questions.back().text,
             QStringLiteral("You are about to add or\rchange the price of 2 Set Menu(s).  \r\rContinue?"));
+        QVERIFY(s.state.settings.setMenuPricesActive); // billing offers them at once
         s.click(QStringLiteral("ShowSetBut"));
         QCOMPARE(s.rows(), (QStringList{QStringLiteral("Salmon*|18.00||8.00|26.00"),
                                         QStringLiteral("Steak*|20.00||8.00|28.00")}));
@@ -50,6 +51,7 @@ private Q_SLOTS:
         s.prompter.answers = {Answer::Yes};
         s.click(QStringLiteral("DeleteBut"));
         QVERIFY(s.rows().isEmpty());
+        QVERIFY(!s.state.settings.setMenuPricesActive);
         QVERIFY(!s.item(QStringLiteral("Steak*")));
         QVERIFY(s.item(QStringLiteral("Steak")));
     }
