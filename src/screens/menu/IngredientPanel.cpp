@@ -74,14 +74,14 @@ IngredientPanel::IngredientPanel(Prompter& prompter, QWidget* parent)
     m_note->setObjectName(QStringLiteral("NoteLab"));
     m_note->setWordWrap(true);
     m_add = MakeButton(QStringLiteral("Add to Menu"), QStringLiteral("AddToMenuBut"), this,
-                       QRect(12, 340, 100, 40));
-    m_save = MakeButton(QStringLiteral("Save"), QStringLiteral("SaveBut"), this, QRect(12, 340, 100, 40));
+                       QRect(12, 340, 96, 40));
+    m_save = MakeButton(QStringLiteral("Save"), QStringLiteral("SaveBut"), this, QRect(12, 340, 96, 40));
     m_delete =
-        MakeButton(QStringLiteral("Delete"), QStringLiteral("DeleteBut"), this, QRect(118, 340, 76, 40));
+        MakeButton(QStringLiteral("Delete"), QStringLiteral("DeleteBut"), this, QRect(112, 340, 70, 40));
     m_reset =
-        MakeButton(QStringLiteral("Reset A-E"), QStringLiteral("ResetBut"), this, QRect(200, 340, 90, 40));
+        MakeButton(QStringLiteral("Reset A-E"), QStringLiteral("ResetBut"), this, QRect(186, 340, 86, 40));
     QPushButton* back = MakeButton(QStringLiteral("Back to 1st page"), QStringLiteral("BackBut"), this,
-                                   QRect(310, 340, 100, 40));
+                                   QRect(276, 340, 146, 40));
     connect(m_add, &QPushButton::clicked, this, [this] { emit actionRequested(AddAction); });
     connect(m_save, &QPushButton::clicked, this, [this] { emit actionRequested(SaveAction); });
     connect(m_delete, &QPushButton::clicked, this, [this] { emit actionRequested(DeleteAction); });
