@@ -290,6 +290,20 @@ private Q_SLOTS:
         QCOMPARE(c.unitCost, 0.008);
     }
 
+    // A database made without the demo business already offers the units and the examples.
+    void newDatabaseHasTheUnitLists() {
+        InventoryFixture f;
+        const QStringList purchase = f.store.unitList(QStringLiteral("UOP"));
+        const QStringList use = f.store.unitList(QStringLiteral("UOM"));
+        for (const char* unit : {"kg", "gram", "liter", "dozen", "barrel"})
+            QVERIFY2(purchase.contains(QString::fromLatin1(unit)), unit);
+        QVERIFY(!purchase.contains(QStringLiteral("x")));
+        for (const char* unit : {"gram", "mg", "ml", "shot", "pcs", "dash", "teaspoon", "tablespoon",
+                                 "sachet", "drop", "cup", "scoop"})
+            QVERIFY2(use.contains(QString::fromLatin1(unit)), unit);
+        QVERIFY(f.store.unitList(QStringLiteral("Components")).size() >= 10);
+    }
+
     void costReportIsOrderedByMarginAsANumber() {
         InventoryFixture f;
         f.addItem(QStringLiteral("Water"), QStringLiteral("Drinks"), {}, QStringLiteral("DW1"), "10", "0.5");
