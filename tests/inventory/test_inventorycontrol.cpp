@@ -219,6 +219,29 @@ private Q_SLOTS:
         QCOMPARE(f.events().last(), QStringLiteral("InvCtrl - Rum deleted and all Menu Items detached"));
     }
 
+    // The set-up screen's delete takes the associations with it: no row names an ingredient that is gone.
+    void deletingAnInventoryItemLeavesNoAssociation() {
+        InventoryFixture f;
+        f.addItem(QStringLiteral("Gin Tonic"), QStringLiteral("Drinks"), {}, {}, "10", "2");
+        f.addItem(QStringLiteral("Gin Tonic*"), QStringLiteral("Drinks"), {}, {}, "10", "2");
+        f.addIngredient(QStringLiteral("Gin"), QStringLiteral("liter"), "33", QStringLiteral("shot"), 33,
+                        true);
+        f.compose(QStringLiteral("Gin Tonic"), QStringLiteral("Gin"), 1);
+        f.compose(QStringLiteral("Gin Tonic*"), QStringLiteral("Gin"), 1);
+        f.prompter.answers = {Answer::No};
+        QVERIFY(!DeleteInventoryItem(*f.db, f.state, f.clock, f.prompter, QStringLiteral("Gin")));
+        QVERIFY(
+            f.prompter.questions.back().text.contains(QStringLiteral("Dependent Menu items:\rGin Tonic")));
+        QCOMPARE(f.store.associations().size(), size_t(2));
+        f.prompter.answers = {Answer::Yes};
+        QVERIFY(DeleteInventoryItem(*f.db, f.state, f.clock, f.prompter, QStringLiteral("Gin")));
+        QVERIFY(!f.store.ingredient(QStringLiteral("Gin")));
+        QVERIFY(f.store.associations().empty());
+        QCOMPARE(f.item(QStringLiteral("Gin Tonic"))->cost, MenuFixture::M("3.30"));
+        QCOMPARE(f.item(QStringLiteral("Gin Tonic*"))->cost, MenuFixture::M("3.30"));
+        QCOMPARE(f.events().last(), QStringLiteral("InvCtrl - Inventory Item deleted: Gin"));
+    }
+
     void maintenanceAndBaseCost() {
         InventoryFixture f;
         f.addItem(QStringLiteral("Gin Tonic"), QStringLiteral("Drinks"), {}, {}, "10", "2");
