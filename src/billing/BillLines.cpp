@@ -280,8 +280,11 @@ LineResult BookItem(Database& db, const ProgramState& state, Prompter& prompter,
     // Only the entertainment limit asks before booking; the refusals below are checked again, and
     // reported the same way, inside the unit of work, so an ordinary booking reads them once.
     if (entertainment) {
-        if (!ReadBookableItem(db, request.item)) {
+        if (const auto item = ReadBookableItem(db, request.item); !item) {
             result.outcome = Refuse(prompter, BillingMessage::UnknownItem(request.item));
+            return result;
+        } else if (item->deleted) {
+            result.outcome = Refuse(prompter, BillingMessage::ItemOffTheMenu(item->name));
             return result;
         }
         if (const auto problem = bookingProblem(db, *before, discount, miscellaneous)) {
@@ -306,6 +309,8 @@ LineResult BookItem(Database& db, const ProgramState& state, Prompter& prompter,
             stop = Stop::closed();
         } else if (!item) {
             stop = Stop::refused(BillingMessage::UnknownItem(request.item));
+        } else if (item->deleted) {
+            stop = Stop::refused(BillingMessage::ItemOffTheMenu(item->name));
         } else if (const auto problem = bookingProblem(db, *bill, discount, miscellaneous)) {
             stop = Stop::refused(*problem);
         } else {

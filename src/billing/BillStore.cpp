@@ -242,7 +242,8 @@ BookedLine BookUnits(Database& db, const QString& bill, const QDateTime& dayStar
 
 std::optional<BookableItem> ReadBookableItem(Database& db, const QString& item) {
     const auto row = db.queryOne(
-        QStringLiteral("SELECT Desc1, SellPrice, Cost, Incentive, MarketPrice FROM Items WHERE Desc1 = ?"),
+        QStringLiteral(
+            "SELECT Desc1, SellPrice, Cost, Incentive, MarketPrice, Deleted FROM Items WHERE Desc1 = ?"),
         {item});
     if (!row)
         return std::nullopt;
@@ -252,6 +253,7 @@ std::optional<BookableItem> ReadBookableItem(Database& db, const QString& item) 
     info.cost = row->money(QStringLiteral("Cost"));
     info.incentive = row->money(QStringLiteral("Incentive"));
     info.marketPrice = row->boolean(QStringLiteral("MarketPrice"));
+    info.deleted = row->boolean(QStringLiteral("Deleted"));
     return info;
 }
 

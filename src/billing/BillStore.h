@@ -71,6 +71,7 @@ struct BookableItem {
     Money cost;
     Money incentive;
     bool marketPrice = false;
+    bool deleted = false; // taken off the menu, possibly on another workstation
 };
 std::optional<BookableItem> ReadBookableItem(Database& db, const QString& item);
 // A market-priced item's new price (and incentive, when it has one that follows the price).

@@ -87,6 +87,11 @@ inline Text UnknownItem(const QString& item) {
     return {QStringLiteral("The menu item \"%1\" cannot be found.   \n\nPlease reload the menu.").arg(item),
             QStringLiteral("  Menu Item")};
 }
+inline Text ItemOffTheMenu(const QString& item) {
+    return {QStringLiteral("The menu item \"%1\" has been taken off the menu.   \n\nPlease reload the menu.")
+                .arg(item),
+            QStringLiteral("  Menu Item")};
+}
 inline Text AccountAlreadyAtTable(const QString& account) {
     return {QStringLiteral("The VIP account %1 has an open account at a table already.   ").arg(account),
             QStringLiteral("  VIP Account")};

@@ -17,7 +17,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace vantorel {
 
@@ -162,6 +164,26 @@ void InsertStarterRows(Database& db, const NewDataFolderOptions& o) {
              QStringLiteral("0"),
              QString(),
              owner.encode()});
+    // The unit lists of the composition and inventory screens, and the example names of inventory items.
+    // Each column is its own list; "x" fills a purchase unit that a row does not have.
+    const char* const purchaseUnits[] = {"kg",  "gram", "liter", "dozen",  "barrel", "bottle",
+                                         "can", "box",  "pack",  "carton", "case",   "pcs"};
+    const char* const useUnits[] = {"gram",       "mg",     "ml",   "shot",  "pcs",   "dash",  "teaspoon",
+                                    "tablespoon", "sachet", "drop", "cup",   "scoop", "slice", "portion",
+                                    "glass",      "bottle", "can",  "liter", "kg"};
+    const char* const components[] = {
+        "Beef",       "Chicken",      "Pork",     "Fish Fillet",   "Prawns",
+        "Rice",       "Flour",        "Sugar",    "Butter",        "Milk",
+        "Eggs",       "Coffee Beans", "Tea Bags", "Draught Beer",  "Bottled Beer",
+        "House Wine", "Whisky",       "Vodka",    "Gin",           "Rum",
+        "Brandy",     "Tequila",      "Cola",     "Mineral Water", "Cigarettes"};
+    const auto pick = [](const auto& list, size_t i, const char* none) {
+        return QString::fromLatin1(i < std::size(list) ? list[i] : none);
+    };
+    const size_t unitRows = std::max({std::size(purchaseUnits), std::size(useUnits), std::size(components)});
+    for (size_t i = 0; i < unitRows; ++i)
+        db.exec(QStringLiteral("INSERT INTO Units (UOP, UOM, Components) VALUES (?, ?, ?)"),
+                {pick(purchaseUnits, i, "x"), pick(useUnits, i, ""), pick(components, i, "")});
     db.exec(QStringLiteral("INSERT INTO Taxes (TSalesTax, TGovTax, TServCharge, TTaxOnBill, TSCOnBill) "
                            "VALUES (?, ?, ?, ?, ?)"),
             {QVariant::fromValue(Money()), QVariant::fromValue(Money()), QVariant::fromValue(Money()), false,

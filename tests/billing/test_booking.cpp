@@ -335,6 +335,32 @@ private Q_SLOTS:
         QCOMPARE(f.snapshot(), before);
     }
 
+    // The menu screens of another workstation take an item off the menu (deactivated or deleted) while
+    // the waiter's screen still offers it.
+    void itemOffTheMenuIsRefused_data() {
+        QTest::addColumn<bool>("deleteRow");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("deactivated") << false << BillingMessage::ItemOffTheMenu(QStringLiteral("Beer")).text;
+        QTest::newRow("deleted") << true << BillingMessage::UnknownItem(QStringLiteral("Beer")).text;
+    }
+    void itemOffTheMenuIsRefused() {
+        QFETCH(bool, deleteRow);
+        QFETCH(QString, message);
+        BillingFixture f;
+        const QString bill = f.openBill(QStringLiteral("1"));
+        auto other = f.folder.open();
+        if (deleteRow)
+            other->exec(QStringLiteral("DELETE FROM Items WHERE Desc1 = ?"), {QStringLiteral("Beer")});
+        else
+            other->exec(QStringLiteral("UPDATE Items SET Deleted = ? WHERE Desc1 = ?"),
+                        {true, QStringLiteral("Beer")});
+        const QStringList before = f.snapshot();
+        const LineResult r = f.book(bill, QStringLiteral("Beer"), QStringLiteral("1"), M("5.00"));
+        QCOMPARE(r.outcome, BillingOutcome::Refused);
+        QCOMPARE(f.prompter.lastMessage(), message);
+        QCOMPARE(f.snapshot(), before);
+    }
+
     // The bill is settled elsewhere after the booking's first checks passed: the check inside the
     // booking's own transaction refuses it.
     void settledWhileBookingWritesNothing() {

@@ -5,11 +5,15 @@
 #include "maintenance/UtilitiesTexts.h"
 #include "screens/access/TF03.h"
 #include "screens/access/TF05.h"
+#include "screens/inventory/TF13.h"
+#include "screens/inventory/TF14.h"
 #include "screens/main/PendingScreen.h"
 #include "screens/maintenance/TF09.h"
 #include "screens/maintenance/TF12.h"
 #include "screens/maintenance/TFTScreen.h"
 #include "screens/maintenance/TFutils.h"
+#include "screens/menu/TF15.h"
+#include "screens/menu/TF22.h"
 #include "screens/menu/TF25.h"
 #include "screens/menu/TF26.h"
 #include "screens/menu/TF27.h"
@@ -95,11 +99,10 @@ std::vector<UtilityButton> UtilityButtons() {
     add(Screen(QStringLiteral("MenuGroupsBut"), QStringLiteral("Menu Groups"), P::MenuItems,
                QStringLiteral("TF26"), OpenScreen<TF26>(), N::MenuItems));
     add(Screen(QStringLiteral("CompositionBut"), QStringLiteral("Menu Composition"), P::Menu,
-               QStringLiteral("TF15"), StandIn(QStringLiteral("Menu Composition")), N::MenuItems));
+               QStringLiteral("TF15"), OpenScreen<TF15>(), N::MenuItems));
     {
-        UtilityButton setMenus =
-            Screen(QStringLiteral("SetMenusBut"), QStringLiteral("Set Menus"), P::Menu,
-                   QStringLiteral("TF22"), StandIn(QStringLiteral("Set Menus")), N::MenuItems);
+        UtilityButton setMenus = Screen(QStringLiteral("SetMenusBut"), QStringLiteral("Set Menus"), P::Menu,
+                                        QStringLiteral("TF22"), OpenScreen<TF22>(), N::MenuItems);
         setMenus.shown = [](UtilityContext& c) {
             return UtilitiesStore(c.connection.db()).itemsHaveColumn(QStringLiteral("MenuAddToSellprice"));
         };
@@ -114,9 +117,9 @@ std::vector<UtilityButton> UtilityButtons() {
     add(PanelButton(QStringLiteral("InventoryControlBut"), QStringLiteral("Inventory Control"), P::Inventory,
                     P::InventoryControl));
     add(Screen(QStringLiteral("ControlSetupBut"), QStringLiteral("Setup"), P::InventoryControl,
-               QStringLiteral("TF13"), StandIn(QStringLiteral("Inventory Control Setup"))));
+               QStringLiteral("TF13"), OpenScreen<TF13>()));
     add(Screen(QStringLiteral("ControlMaintenanceBut"), QStringLiteral("Maintenance"), P::InventoryControl,
-               QStringLiteral("TF14"), StandIn(QStringLiteral("Inventory Control Maintenance"))));
+               QStringLiteral("TF14"), OpenScreen<TF14>()));
 
     // Utilities
     add(PanelButton(QStringLiteral("RestaurantBut"), QStringLiteral("Restaurant"), P::Utilities,

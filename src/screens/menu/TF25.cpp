@@ -470,7 +470,11 @@ void TF25::warningNextClick() {
         m_warningPanel->park();
         m_prompter.showMessage(AllAllocatedText(m_state.settings.touchMode), QStringLiteral("   Menu Items"),
                                Prompter::Icon::Information);
-        done(0);
+        // As a "Done" with nothing missing: the item list is offered before the screen closes.
+        QTimer::singleShot(300, this, [this] {
+            printLoop();
+            done(0);
+        });
         return;
     }
     showWarning(counts);

@@ -1,10 +1,15 @@
 #include "data/Clock.h"
 #include "data/ProgramState.h"
 #include "data/Settings.h"
+#include "screens/inventory/TF13.h"
+#include "screens/inventory/TF14.h"
 #include "screens/maintenance/TFutils.h"
+#include "screens/menu/TF15.h"
+#include "screens/menu/TF22.h"
 #include "screens/menu/TF25.h"
 #include "screens/menu/TF26.h"
 #include "screens/menu/TF27.h"
+#include "screens/preview/PreviewWindow.h"
 #include "support/ModalDriver.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDataFolder.h"
@@ -75,6 +80,31 @@ private Q_SLOTS:
     void speedcodeButtonOpensTheCodeScreen() {
         Menu m;
         QVERIFY(m.opens<TF27>("SpeedcodeBut"));
+    }
+    void setMenusButtonOpensTheSetMenuScreen() {
+        Menu m;
+        QVERIFY(m.opens<TF22>("SetMenusBut"));
+    }
+    // Leaving the composition screen settles the costs and shows the cost report.
+    void compositionButtonOpensTheCompositionScreen() {
+        Menu m;
+        test::ModalDriver driver;
+        QString title;
+        driver.whenOpen<TF15>([&](TF15* s) {
+            title = s->title();
+            driver.whenOpen<PreviewWindow>([](PreviewWindow* p) { p->reject(); });
+            s->done(0);
+        });
+        m.click("CompositionBut");
+        QCOMPARE(driver.ran(), 2);
+        QCOMPARE(title, QStringLiteral("Menu Information"));
+    }
+    void inventoryControlButtonsOpenTheirScreens() {
+        Menu m;
+        QTest::mouseClick(m.form->groupPanel(UtilityGroup::Inventory), Qt::LeftButton);
+        m.click("InventoryControlBut");
+        QVERIFY(m.opens<TF13>("ControlSetupBut"));
+        QVERIFY(m.opens<TF14>("ControlMaintenanceBut"));
     }
 };
 

@@ -234,10 +234,13 @@ private Q_SLOTS:
             QCOMPARE(codes->table().row(QStringLiteral("Mai Tai"))->finalCode, QStringLiteral("TM1"));
             QTest::keyClick(codes->codeEditor(), Qt::Key_Escape);
             QTest::mouseClick(codes->control<QPushButton>(QStringLiteral("DoneBut")), Qt::LeftButton);
+            // With everything allocated the item list is offered before the screen closes.
+            driver.whenOpen<ItemListDialog>([](ItemListDialog* list) { list->reject(); }, 1000);
         });
         s.click(QStringLiteral("DoneBut"));
         s.click(QStringLiteral("WarningNextBut"));
-        QCOMPARE(driver.ran(), 1);
+        QTRY_COMPARE(driver.ran(), 2);
+        QTRY_VERIFY(!s.form->isVisible());
         QCOMPARE(s.prompter.questions.back().caption, QStringLiteral("   Make Speedcode Permanent"));
         QCOMPARE(s.prompter.lastMessage(),
                  QStringLiteral("All Menu Items have been allocated to Main and Menu Groups.  "
