@@ -31,8 +31,14 @@ bool MakePrivateFolder(const QString& path) {
     if (parent != absolute && !MakePrivateFolder(parent))
         return false;
     const QByteArray name = QFile::encodeName(absolute);
-    if (::mkdir(name.constData(), 0700) != 0)
-        return errno == EEXIST && QFileInfo(absolute).isDir();
+    if (::mkdir(name.constData(), 0700) != 0) {
+        if (errno != EEXIST)
+            return false;
+        if (QFileInfo(absolute).isDir())
+            return true;
+        errno = ENOTDIR; // a file stands where the folder should be
+        return false;
+    }
     return ::chmod(name.constData(), 0700) == 0;
 }
 

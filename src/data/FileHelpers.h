@@ -12,7 +12,8 @@ qint64 FileSizeOf(const QString& path);
 QDateTime FileDateOf(const QString& path);
 
 // Creates the folder and any missing parents, each new one readable by this account only (0700),
-// whatever the umask. Folders that already exist keep their permissions. False when it cannot.
+// whatever the umask. Folders that already exist keep their permissions. False when it cannot, errno
+// saying why.
 bool MakePrivateFolder(const QString& path);
 
 // Replaces the file's contents in one step: written to a new temporary file beside it, flushed to disk,

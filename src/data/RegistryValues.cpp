@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cerrno>
 
 namespace vantorel {
 
@@ -24,8 +25,9 @@ QString RegistryStore::read(const QString& valueName) const {
 void RegistryStore::write(const QString& valueName, const QString& value) const {
     const QString folder = QFileInfo(m_path).absolutePath();
     if (!MakePrivateFolder(folder)) {
-        throw RegistryError(QStringLiteral("Cannot write the value \"%1\": the folder %2 cannot be made")
-                                .arg(valueName, folder));
+        const QString reason = qt_error_string(errno);
+        throw RegistryError(QStringLiteral("Cannot write the value \"%1\": the folder %2 cannot be made (%3)")
+                                .arg(valueName, folder, reason));
     }
     try {
         IniFile(m_path).write(Section, valueName, value);

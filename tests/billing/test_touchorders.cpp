@@ -304,6 +304,8 @@ private Q_SLOTS:
         QVERIFY(f.prompter.approvalRequests.isEmpty());
         f.db->exec(QStringLiteral("UPDATE BillA SET Sec1 = ? WHERE BillABillA = ?"), {true, bill});
         const QStringList before = f.snapshot();
+        for (int i = 0; i < 3; ++i)
+            f.prompter.approvals.push_back(Prompter::Approval::Refused);
         QCOMPARE(TouchChangeQuantity(*f.db, f.state, f.prompter, f.clock, firstLine(f, bill), 1).outcome,
                  BillingOutcome::Cancelled);
         QCOMPARE(f.prompter.approvalRequests.last(),

@@ -19,6 +19,7 @@ public:
 
     void setBill(const QString& billNumber);
 
+    QLabel* billTitle() const { return m_title; }
     QLineEdit* idField() const { return m_id; }
     QPushButton* okButton() const { return m_ok; }
     QPushButton* allButton() const { return m_all; }
