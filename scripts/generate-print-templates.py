@@ -341,6 +341,40 @@ def tax_report():
     return "\n".join(lines) + "\n"
 
 
+def malaysian_tax_form():
+    head = (f"{'Hari':<8}{'Jualan':>12}{'Diskaun':>10}{'C. jualan':>11}{'C. kerajaan':>12}"
+            f"{'Caj perkh.':>12}{'Jumlah':>12}")
+    lines = ["# The Malaysian tax declaration: one line for every day of at least a month, numbered \"01 hb\" ...",
+             "# Dataset: as TR06.FRF, with RItem the day's number, Str5 the name of the person who signs.",
+             "title Borang Cukai", "page A5 landscape", "width 86", "",
+             "[ReportHeader]",
+             "  bold big center PENYATA CUKAI JUALAN DAN CUKAI PERKHIDMATAN",
+             "  center {Name}",
+             "  center No. lesen: {Str4}   No. telefon: {Str6}",
+             "  center Bulan: {Str2} {Str3}   Tempoh: {Str1}",
+             "  center Kadar: cukai jualan {TSalesTax:number}%   cukai kerajaan {TGovTax:number}%   "
+             "caj perkhidmatan {TServCharge:number}%",
+             "  blank", "",
+             "[PageHeader]",
+             f"  bold text {head}",
+             "  rule", "",
+             "[Detail]",
+             "  text {RItem:<8}{Val1:money:>12}{Val2:money:>10}{Val3:money:>11}{Val4:money:>12}{Val5:money:>12}"
+             "{Val6:money:>12}", "",
+             "[Summary]",
+             "  rule =",
+             f"  bold text {'Jumlah':<8}" "{sum(Val1):money:>12}{sum(Val2):money:>10}{sum(Val3):money:>11}"
+             "{sum(Val4):money:>12}{sum(Val5):money:>12}{sum(Val6):money:>12}",
+             "  blank",
+             "  text Saya mengaku bahawa maklumat yang diberikan di atas adalah benar.",
+             "  blank",
+             "  text Nama: {Str5}",
+             "  text Tandatangan: ____________________      Tarikh: ____________", "",
+             "[PageFooter]",
+             "  right Muka surat {#page}"]
+    return "\n".join(lines) + "\n"
+
+
 def item_sales():
     head = (f"{'Item / group':<26}{'Qty':>7}{'Gross':>11}{'Discount':>10}{'Void':>9}{'Open':>9}"
             f"{'Net':>11}{'Cost':>10}{'Margin':>11}")
@@ -468,6 +502,7 @@ def write_sales_reports():
     write("REPORTS/TR01.FRF", sales_report())
     write("REPORTS/TR01b.FRF", daily_summary())
     write("REPORTS/TR06.FRF", tax_report())
+    write("REPORTS/TaxFormMal.frf", malaysian_tax_form())
     write("REPORTS/TR02C.FRF", item_sales())
     write("REPORTS/TRB01.frf", invoice_list())
     write("REPORTS/TR14.FRF", user_sales())
@@ -668,8 +703,30 @@ def item_list():
     return "\n".join(lines) + "\n"
 
 
+def menu_costs():
+    lines = ["# Cost report of the menu: every item (set-menu rows left out), lowest margin first.",
+             "# Dataset: ReportB columns Str1 speed code, Str2 item, Str3 list price, Str4 cost, Str5 margin in percent.",
+             "title Menu costs", "page A5 landscape", "width 96", "",
+             "[ReportHeader]",
+             "  bold center MENU ITEMS - COST AND MARGIN",
+             "  center {#now:date} {#now:time}",
+             "  blank", "",
+             "[PageHeader]",
+             "  bold text Code   Menu Item                       Price        Cost   Margin %",
+             "  rule", "",
+             "[Detail]",
+             "  text {Str1:<6} {Str2:<28} {Str3:>10} {Str4:>11} {Str5:>9}", "",
+             "[Summary]",
+             "  rule",
+             "  text {count()} item(s)", "",
+             "[PageFooter]",
+             "  right Page {#page}"]
+    return "\n".join(lines) + "\n"
+
+
 def write_menu_reports():
     write("REPORTS/TF27A.frf", item_list())
+    write("REPORTS/TF15.frf", menu_costs())
 
 
 def write(path, text):

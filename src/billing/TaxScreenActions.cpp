@@ -54,6 +54,10 @@ QString LoadLicenceNumber() {
     return ReadRegistryValue(RegistryValue::Licence);
 }
 
+void SaveLicenceNumber(const QString& licence) {
+    WriteRegistryValue(RegistryValue::Licence, licence);
+}
+
 void SaveTaxesAndLicence(Database& db, ProgramState& state, const Clock& clock, const TaxSettings& taxes,
                          const QString& licence) {
     runSave(db, state, clock, taxes, licence, [] { return 0; });

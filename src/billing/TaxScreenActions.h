@@ -17,6 +17,8 @@ struct ProgramState;
 
 // The licence number for tax declarations; empty when none has been given.
 QString LoadLicenceNumber();
+// Keeps the licence number on this computer (a tax form asks for it when none is known).
+void SaveLicenceNumber(const QString& licence);
 
 // Saves the taxes (refreshing the copies and logging, as SaveTaxSettings does) and, when one is given, the
 // licence number. A licence number that cannot be written leaves the taxes and the copies as they were;

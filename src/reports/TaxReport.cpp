@@ -17,8 +17,19 @@ Money ChargeTotal(Database& db, ChargeType charge, const ReportPeriod& period) {
     return ReportStore(db).chargeTotal(column, period.from, period.to);
 }
 
+bool TaxReportHasBills(Database& db, const ReportPeriod& period, bool retro) {
+    return ReportStore(db).taxBillsExist(period.from, period.to, retro);
+}
+
 int BillsInPeriod(Database& db, const ReportPeriod& period) {
     return ReportStore(db).billCount(period.from, period.to);
+}
+
+bool IsFormTelephone(const QString& telephone) {
+    return std::all_of(telephone.begin(), telephone.end(), [](QChar c) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-') ||
+               c == QLatin1Char('/');
+    });
 }
 
 RetroSplit SplitRetro(Money net, Money billDiscount, const RetroRates& rates) {
@@ -34,24 +45,27 @@ RetroSplit SplitRetro(Money net, Money billDiscount, const RetroRates& rates) {
 
 std::optional<Rows> TaxReportRows(Database& db, const ProgramState& state, const Clock& clock,
                                   const ReportPeriod& period, const std::optional<RetroRates>& retro,
-                                  const QString& licence, const std::function<void(int, int)>& progress) {
-    ReportStore check(db);
-    if (!check.taxBillsExist(period.from, period.to, retro.has_value()))
+                                  TaxForm form, const TaxFormHeader& header,
+                                  const std::function<void(int, int)>& progress) {
+    const bool malaysian = form == TaxForm::Malaysian;
+    if (!TaxReportHasBills(db, period, retro.has_value()))
         return std::nullopt;
     const QString event = ReportText::EventPrefix + TaxReportTitle +
                           (retro ? QStringLiteral(" (Retro) ") : QStringLiteral(" ")) + PeriodText(period) +
                           QStringLiteral(" generated");
     return FillAndRead(db, state, clock, event, [&](ReportStore& store) {
-        const int days = std::max(1, period.dayCount());
+        const int days = std::max(malaysian ? 31 : 1, period.dayCount());
         for (int i = 0; i < days; ++i) {
             const QDateTime from = period.from.addDays(i);
             const QDateTime to = std::min(period.to, period.from.addDays(i + 1));
             const TaxDay d = store.taxDay(from, to);
             if (progress)
                 progress(i + 1, days);
-            if (d.net <= Money())
+            if (!malaysian && d.net <= Money())
                 continue;
             ReportStore::ReportRow r;
+            if (malaysian)
+                r.item = QStringLiteral("%1 hb").arg(i + 1, 2, 10, QLatin1Char('0'));
             r.from = from;
             r.to = to;
             r.val[0] = d.items;
@@ -76,8 +90,9 @@ std::optional<Rows> TaxReportRows(Database& db, const ProgramState& state, const
             period.from.date().toString(f) + QStringLiteral(" - ") + period.to.date().addDays(-1).toString(f);
         h.str[1] = english.toString(period.from.date(), QStringLiteral("MMM"));
         h.str[2] = period.from.date().toString(QStringLiteral("yyyy"));
-        h.str[3] = licence;
-        h.str[5] = ReadUtility(db).tel;
+        h.str[3] = header.licence;
+        h.str[4] = header.signer;
+        h.str[5] = header.telephone.isEmpty() ? ReadUtility(db).tel : header.telephone;
         store.insertReportB(h);
         return store.taxReportRows();
     });

@@ -114,9 +114,13 @@ private Q_SLOTS:
             dataset = ReportDataset::fromRows(InvoiceReportRows(*db, state, clock, q),
                                               {QStringLiteral("Report"), QStringLiteral("BillA")});
         } else {
-            path = TaxReportTemplate;
+            const bool malaysian = report == QLatin1String("TaxFormMal");
+            path = malaysian ? MalaysianTaxFormTemplate : TaxReportTemplate;
+            const TaxFormHeader header{in.value(QStringLiteral("licence")).toString(),
+                                       in.value(QStringLiteral("signer")).toString(),
+                                       in.value(QStringLiteral("telephone")).toString()};
             const auto taxRows = TaxReportRows(*db, state, clock, period, std::nullopt,
-                                               in.value(QStringLiteral("licence")).toString());
+                                               malaysian ? TaxForm::Malaysian : TaxForm::English, header);
             QVERIFY(taxRows);
             dataset = ReportDataset::fromRows(*taxRows, {QStringLiteral("Report"), QStringLiteral("ReportB"),
                                                          QStringLiteral("Taxes"), QStringLiteral("Utility")});

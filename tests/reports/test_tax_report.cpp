@@ -60,10 +60,11 @@ private Q_SLOTS:
     void noBillWithChargesGivesNoReport() {
         Taxes t;
         const ReportPeriod p = ReportPeriod::ofDays(QDate(2026, 3, 11), QDate(2026, 3, 11));
-        QVERIFY(!TaxReportRows(*t.db, t.state, t.clock, p, std::nullopt, QString()));
+        QVERIFY(!TaxReportRows(*t.db, t.state, t.clock, p, std::nullopt, TaxForm::English, {}));
         // The retroactive report takes every paid bill.
-        const auto retro = TaxReportRows(*t.db, t.state, t.clock, p,
-                                         RetroRates{Amount("10"), Amount("0"), Amount("0")}, QString());
+        const auto retro =
+            TaxReportRows(*t.db, t.state, t.clock, p, RetroRates{Amount("10"), Amount("0"), Amount("0")},
+                          TaxForm::English, {});
         QVERIFY(retro);
         QCOMPARE(retro->size(), size_t(1));
         QCOMPARE(retro->at(0).number(QStringLiteral("Val6")), 50.0);
@@ -109,8 +110,8 @@ private Q_SLOTS:
         Taxes t;
         const ReportPeriod p = ReportPeriod::ofDays(QDate(2026, 3, 9), QDate(2026, 3, 11));
         int days = 0;
-        const auto rows = TaxReportRows(*t.db, t.state, t.clock, p, std::nullopt, QStringLiteral("L-1"),
-                                        [&](int, int total) {
+        const auto rows = TaxReportRows(*t.db, t.state, t.clock, p, std::nullopt, TaxForm::English,
+                                        {QStringLiteral("L-1"), {}, {}}, [&](int, int total) {
                                             ++days;
                                             QCOMPARE(total, 3);
                                         });
@@ -123,6 +124,42 @@ private Q_SLOTS:
         QCOMPARE(rows->at(0).number(QStringLiteral("Val3")), 6.0);
         QCOMPARE(rows->at(1).number(QStringLiteral("Val6")), 50.0); // the void bill is not counted
         QVERIFY(test::EventTexts(*t.db).last().startsWith(QStringLiteral("Report - Tax & Service Charge ")));
+    }
+
+    // The government form has a numbered line for every day of at least a month, the empty days too, and
+    // nothing settled after the period's end.
+    void malaysianFormNumbersEveryDayOfAMonth() {
+        Taxes t;
+        const ReportPeriod p = ReportPeriod::ofDays(QDate(2026, 3, 9), QDate(2026, 3, 10));
+        const auto rows =
+            TaxReportRows(*t.db, t.state, t.clock, p, std::nullopt, TaxForm::Malaysian,
+                          {QStringLiteral("L-1"), QStringLiteral("Aminah"), QStringLiteral("03-1")});
+        QVERIFY(rows);
+        QCOMPARE(rows->size(), size_t(31));
+        QCOMPARE(rows->at(0).text(QStringLiteral("RItem")), QStringLiteral("01 hb"));
+        QCOMPARE(rows->at(0).number(QStringLiteral("Val6")), 0.0);
+        QCOMPARE(rows->at(1).text(QStringLiteral("RItem")), QStringLiteral("02 hb"));
+        QCOMPARE(rows->at(1).number(QStringLiteral("Val6")), 110.0);
+        QCOMPARE(rows->at(2).number(QStringLiteral("Val6")), 0.0); // the 11th lies after the period
+        QCOMPARE(rows->at(30).text(QStringLiteral("RItem")), QStringLiteral("31 hb"));
+        QCOMPARE(rows->at(0).text(QStringLiteral("Str5")), QStringLiteral("Aminah"));
+        QCOMPARE(rows->at(0).text(QStringLiteral("Str6")), QStringLiteral("03-1"));
+        QCOMPARE(ReportStore(*t.db).scratchRowCount(), 0);
+    }
+
+    void formTelephone_data() {
+        QTest::addColumn<QString>("telephone");
+        QTest::addColumn<bool>("printable");
+        QTest::newRow("digits, dash and slash") << "03-555/1234" << true;
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("space") << "03 555 1234" << false;
+        QTest::newRow("plus") << "+603555" << false;
+        QTest::newRow("letters") << "ask Tom" << false;
+    }
+    void formTelephone() {
+        QFETCH(QString, telephone);
+        QFETCH(bool, printable);
+        QCOMPARE(IsFormTelephone(telephone), printable);
     }
 };
 

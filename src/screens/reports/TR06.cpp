@@ -12,6 +12,7 @@
 #include "screens/settings/SettingsControls.h"
 #include "ui/RunGuarded.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,6 +30,14 @@ const QString RetroNote = QStringLiteral(
     "retroactively pay tax, this utility will make a daily tax report, based on the invoice values in the "
     "selected period.");
 const QString LongRetroCaption = QStringLiteral("   Tax report for the year");
+const QString TelephonePrompt = QStringLiteral("Please input your telephone number: ");
+const QString TelephoneCaption = QStringLiteral("   Telephone number required ");
+const QString LicencePrompt = QStringLiteral("Please input your License Number: ");
+const QString LicenceCaption = QStringLiteral("   License Number");
+const QString SignerPrompt = QStringLiteral("Input Name of person that signs the Tax Form: ");
+const QString SignerCaption = QStringLiteral("   Name on Tax Form");
+const QString EnglishTooQuestion = QStringLiteral("Do you want to see the standard English report?");
+const QString EnglishTooCaption = QStringLiteral("   Tax Report");
 constexpr double SecondsPerBill = 0.004335795;
 constexpr int DaysPerPage = 44;
 
@@ -87,6 +96,25 @@ void TR06::buildControls() {
         MakeButton(QStringLiteral("Report"), QStringLiteral("ReportBut"), c, QRect(24, 430, 140, 40));
     connect(m_reportBut, &QPushButton::clicked, this, [this] { reportClick(); });
     m_reportBut->setVisible(m_mode == Mode::Retro);
+    m_formBox = new QComboBox(c);
+    m_formBox->setObjectName(QStringLiteral("FormLanguageBox"));
+    m_formBox->addItems({QStringLiteral("English"), QStringLiteral("Malaysian")});
+    m_formBox->setGeometry(180, 436, 140, 30);
+    showFormChoice();
+}
+
+void TR06::showFormChoice() {
+    // The government form exists for the taxes only, and an archive is never declared again.
+    const bool taxes = m_mode == Mode::Retro || m_charge != ChargeType::ServiceCharge;
+    m_formBox->setVisible(!isArchive() && taxes && !m_reportBut->isHidden());
+}
+
+void TR06::setForm(TaxForm form) {
+    m_formBox->setCurrentIndex(form == TaxForm::Malaysian ? 1 : 0);
+}
+
+TaxForm TR06::chosenForm() const {
+    return !m_formBox->isHidden() && m_formBox->currentIndex() == 1 ? TaxForm::Malaysian : TaxForm::English;
 }
 
 void TR06::presetPeriod() {
@@ -126,6 +154,7 @@ void TR06::collect(const ReportPeriod& period, CollectionBlock& block) {
     const Money total = ChargeTotal(db(), m_charge, period);
     m_totalLab->setText(total.toDisplayString());
     m_reportBut->setVisible(total.toDisplayString() != QLatin1String("0.00"));
+    showFormChoice();
 }
 
 std::optional<RetroRates> TR06::typedRates() {
@@ -162,6 +191,29 @@ bool TR06::confirmLongRetro(const ReportPeriod& period) {
            Prompter::Answer::Yes;
 }
 
+bool TR06::askFormHeader(TaxFormHeader& header) {
+    const QString tel = ReadUtility(db()).tel;
+    if (!IsFormTelephone(tel)) {
+        const auto typed = prompter().askText(TelephonePrompt, TelephoneCaption, 20, false);
+        if (!typed)
+            return false;
+        header.telephone = typed->trimmed();
+    }
+    if (header.licence.isEmpty()) {
+        const auto typed = prompter().askText(LicencePrompt, LicenceCaption, 30, false);
+        if (!typed)
+            return false;
+        header.licence = typed->trimmed();
+        if (!header.licence.isEmpty() && !RunGuarded(prompter(), [&] { SaveLicenceNumber(header.licence); }))
+            return false;
+    }
+    const auto signer = prompter().askText(SignerPrompt, SignerCaption, 40, false);
+    if (!signer)
+        return false;
+    header.signer = signer->trimmed();
+    return true;
+}
+
 bool TR06::reportClick() {
     const auto p = period();
     if (!p) {
@@ -174,11 +226,28 @@ bool TR06::reportClick() {
         if (!rates || !confirmLongRetro(*p))
             return false;
     }
+    const TaxForm form = chosenForm();
+    TaxFormHeader header;
+    header.licence = LoadLicenceNumber();
+    if (form == TaxForm::Malaysian) {
+        // Nobody should answer three questions for a period without a bill.
+        bool any = false;
+        if (!RunGuarded(prompter(), [&] { any = TaxReportHasBills(db(), *p, rates.has_value()); }))
+            return false;
+        if (!any) {
+            prompter().showMessage(ReportText::NoRecords, ReportText::ReportingCaption,
+                                   Prompter::Icon::Information);
+            return false;
+        }
+        if (!askFormHeader(header))
+            return false;
+    }
     bool empty = false;
-    const bool shown = showReport(TaxReportTemplate, [&] {
-        const auto rows = TaxReportRows(db(), state(), clock(), *p, rates, LoadLicenceNumber());
+    std::optional<ReportDataset> data;
+    const QString first = form == TaxForm::Malaysian ? MalaysianTaxFormTemplate : TaxReportTemplate;
+    const bool shown = showReport(first, [&] {
+        const auto rows = TaxReportRows(db(), state(), clock(), *p, rates, form, header);
         empty = !rows;
-        std::optional<ReportDataset> data;
         if (rows)
             data = ReportDataset::fromRows(*rows, {QStringLiteral("Report"), QStringLiteral("ReportB"),
                                                    QStringLiteral("Taxes"), QStringLiteral("Utility")});
@@ -189,6 +258,10 @@ bool TR06::reportClick() {
                                Prompter::Icon::Information);
         return false;
     }
+    if (shown && rates && form == TaxForm::Malaysian &&
+        prompter().ask(EnglishTooQuestion, EnglishTooCaption, Prompter::Buttons::YesNo,
+                       Prompter::Icon::Question) == Prompter::Answer::Yes)
+        showReport(TaxReportTemplate, [&] { return data; });
     return shown;
 }
 

@@ -3,6 +3,7 @@
 #include "reports/TaxReport.h"
 #include "screens/reports/ReportScreen.h"
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -22,6 +23,7 @@ public:
 
     Mode mode() const { return m_mode; }
     void setChargeType(ChargeType type);
+    void setForm(TaxForm form);
     bool reportClick();
     QString totalText() const;
 
@@ -33,6 +35,9 @@ private:
     void presetPeriod();
     std::optional<RetroRates> typedRates();
     bool confirmLongRetro(const ReportPeriod& period);
+    TaxForm chosenForm() const;
+    bool askFormHeader(TaxFormHeader& header);
+    void showFormChoice();
 
     Mode m_mode;
     ChargeType m_charge = ChargeType::SalesTax;
@@ -40,6 +45,7 @@ private:
     QLineEdit* m_rates[3] = {};
     QLabel* m_totalLab = nullptr;
     QPushButton* m_reportBut = nullptr;
+    QComboBox* m_formBox = nullptr;
 };
 
 } // namespace vantorel
