@@ -60,6 +60,10 @@ IngredientPanel::IngredientPanel(Prompter& prompter, QWidget* parent)
     m_uom = unitBox(QStringLiteral("UomBox"), this, QRect(190, 140, 120, 26));
     m_hint = MakeLabel(QString(), this, QRect(316, 140, 100, 26), 12);
     m_hint->setObjectName(QStringLiteral("HintLab"));
+    // Working out a conversion often needs a sum on the side.
+    QPushButton* calc =
+        MakeButton(QStringLiteral("Calc"), QStringLiteral("CalcBut"), this, QRect(316, 180, 70, 26));
+    connect(calc, &QPushButton::clicked, this, &IngredientPanel::calculatorRequested);
     m_convertLabel = MakeLabel(QString(), this, QRect(12, 174, 176, 40), 13, true);
     m_convertLabel->setObjectName(QStringLiteral("ConvertLab"));
     m_convertLabel->setWordWrap(true);

@@ -33,6 +33,7 @@ public:
 
 signals:
     void actionRequested(int action);
+    void calculatorRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

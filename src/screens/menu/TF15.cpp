@@ -10,6 +10,7 @@
 #include "screens/settings/SettingsControls.h"
 #include "ui/PopupPanel.h"
 #include "ui/RunGuarded.h"
+#include "ui/TFTSCalc.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -153,6 +154,7 @@ TF15::TF15(Database& db, ProgramState& state, Prompter& prompter, const Clock& c
     }
 
     m_panel = new IngredientPanel(m_prompter, c);
+    connect(m_panel, &IngredientPanel::calculatorRequested, this, [this] { TFTSCalc::ask(this); });
     connect(m_panel, &IngredientPanel::actionRequested, this,
             [this](int action) { RunGuarded(m_prompter, [this, action] { panelAction(action); }); });
 

@@ -4,10 +4,12 @@
 #include "screens/menu/TF15.h"
 #include "screens/preview/PreviewWindow.h"
 #include "support/ModalDriver.h"
+#include "ui/TFTSCalc.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTreeWidget>
 
 using namespace vantorel;
@@ -87,6 +89,25 @@ private Q_SLOTS:
         QCOMPARE(s.label(QStringLiteral("CostLab")), QStringLiteral("Cost: 2.4182"));
         QCOMPARE(s.label(QStringLiteral("MarginLab")), QStringLiteral("Margin: 75.8%"));
         QVERIFY(s.prompter.messages.empty());
+    }
+
+    void calcOpensTheCalculatorBesideTheUnits() {
+        Screen s;
+        s.open();
+        s.pick(QStringLiteral("MenuItemList"), QStringLiteral("Mojito"));
+        s.pick(QStringLiteral("IngredientList"), QStringLiteral("Lime"));
+        test::ModalDriver driver;
+        QString result;
+        driver.whenOpen<TFTSCalc>([&](TFTSCalc* calc) {
+            for (const char* key : {"7", "5", "0", "/", "3", "="})
+                calc->press(QString::fromLatin1(key));
+            result = calc->shown();
+            calc->key(QStringLiteral("Off"))->click();
+        });
+        s.click(QStringLiteral("CalcBut"));
+        QCOMPARE(driver.ran(), 1);
+        QCOMPARE(result, QStringLiteral("250.00"));
+        QVERIFY(s.form->isVisible());
     }
 
     void doneSettlesCostsAndPreviewsTheReport() {
