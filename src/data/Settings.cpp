@@ -133,8 +133,9 @@ void SetPrintSetup(Database& db, const PrintSetup& s) {
     if (!s.printInvoice) {
         updateUtility(db,
                       {QStringLiteral("Delay"), QStringLiteral("MinInvoice"), QStringLiteral("Comport"),
-                       QStringLiteral("PrintInvoice")},
-                      {delay, minInvoice, s.comport, false});
+                       QStringLiteral("PrintInvoice"), QStringLiteral("A100"), QStringLiteral("A200"),
+                       QStringLiteral("A300")},
+                      {delay, minInvoice, s.comport, false, s.a100, s.a200, s.a300});
         return;
     }
     updateUtility(db,

@@ -90,7 +90,8 @@ void SetUserIdMode(Database& db, bool on, int billingTimer);
 void SetBillAuthorization(Database& db, bool on);
 void SetOrderSlip(Database& db, bool on);
 void SetBillingTimer(Database& db, int milliseconds);
-// With receipts off only the pax options, the drawer port and the receipt switch are written.
+// With receipts off the receipt options stay as they are: only the pax options, the serial ports, the line
+// printers and the receipt switch are written.
 void SetPrintSetup(Database& db, const PrintSetup& setup);
 void SetBillRounding(Database& db, int rounding);
 void SetBillRemark2(Database& db, const QString& text);

@@ -81,4 +81,10 @@ void WorkstationIni::setCopyTotalsToInvoicePrinter(bool on) const {
     setPrinters(QStringLiteral("CopyIvoice"), on ? QStringLiteral("Yes") : QStringLiteral("No"));
 }
 
+QString WorkstationIni::receiptPrinterOr(const QString& sharedPrinter) const {
+    const QString own = invoicePrinter().trimmed();
+    return own.isEmpty() || own.compare(QLatin1String("None"), Qt::CaseInsensitive) == 0 ? sharedPrinter
+                                                                                         : own;
+}
+
 } // namespace vantorel

@@ -52,6 +52,9 @@ public:
     bool copyTotalsToInvoicePrinter() const;
     void setCopyTotalsToInvoicePrinter(bool on) const;
 
+    // The receipt printer this workstation prints on: its own choice when it made one, else the shared one.
+    QString receiptPrinterOr(const QString& sharedPrinter) const;
+
 private:
     QString printers(const QString& key) const { return m_ini.read(PrintersSection, key); }
     void setPrinters(const QString& key, const QString& value) const {

@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 #include <QSerialPort>
+#include <QSerialPortInfo>
 
 namespace vantorel {
 
@@ -43,6 +44,14 @@ bool writeAll(QSerialPort& serial, const QString& text) {
 }
 
 } // namespace
+
+QStringList SerialPortPaths() {
+    QStringList paths;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+        paths << info.systemLocation();
+    paths.sort();
+    return paths;
+}
 
 QString SerialDevices::devicePath(const QString& port) {
     static const QRegularExpression comName(QStringLiteral("^COM([1-9][0-9]*):?$"),

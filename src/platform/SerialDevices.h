@@ -8,6 +8,10 @@ namespace vantorel {
 
 class Prompter;
 
+// The serial ports this machine lists, as device paths. Pseudo-terminals and some USB adapters are not
+// listed, which is why the settings take any path typed as well.
+QStringList SerialPortPaths();
+
 // The customer pole display and the cash drawer on serial ports (9600 baud, 8 data bits, no parity,
 // 1 stop bit). A port that fails is reported once and skipped for as long as this object lives: the
 // billing screen keeps one for its lifetime, so billing goes on without a broken device.

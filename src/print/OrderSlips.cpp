@@ -23,8 +23,9 @@ bool isNone(const QString& printer) {
     return p.isEmpty() || p.compare(QLatin1String("None"), Qt::CaseInsensitive) == 0;
 }
 
-QString receiptPrinter(Database& db) {
-    return db.scalar(QStringLiteral("SELECT Printer FROM Utility")).toString();
+QString receiptPrinter(Database& db, const QString& dataFolder) {
+    return WorkstationIni(dataFolder)
+        .receiptPrinterOr(db.scalar(QStringLiteral("SELECT Printer FROM Utility")).toString());
 }
 
 QString paperSize(Database& db) {
@@ -101,7 +102,7 @@ ReportDataset LinePrinterSlipDataset(const std::vector<SlipLine>& lines, const Q
 }
 
 PrintOutcome PrintOrderSlip(PrintServices& s, const QString& table) {
-    const QString printer = receiptPrinter(s.db);
+    const QString printer = receiptPrinter(s.db, s.state.dataFolder);
     const auto tmpl = LoadReportTemplate(
         s.state.dataFolder, PaperFolder(paperSize(s.db)) + QStringLiteral("/Barslip.frf"), s.prompter);
     if (!tmpl)

@@ -1,5 +1,7 @@
 #include "print/ReceiptPrinting.h"
 
+#include "data/WorkstationIni.h"
+
 #include "data/BusinessDay.h"
 #include "data/Clock.h"
 #include "data/Database.h"
@@ -67,7 +69,8 @@ PrintOutcome PrintReceipt(PrintServices& s, const QString& bill, ReceiptStage st
     const ReportDataset data = ReceiptDataset(s.db, bill, optionsFrom(utility, s.state));
     if (data.isEmpty())
         return PrintOutcome::NotWanted; // a void bill, or one without lines: no empty receipt
-    const QString printer = utility.text(QStringLiteral("Printer"));
+    const QString printer =
+        WorkstationIni(s.state.dataFolder).receiptPrinterOr(utility.text(QStringLiteral("Printer")));
     const PrintOutcome first = printOnce(s, *tmpl, data, printer);
     if (first != PrintOutcome::Printed)
         return first;
@@ -89,7 +92,9 @@ PrintOutcome PrintCustomerStatement(PrintServices& s, const QString& bill) {
     const QDateTime now = s.clock.now();
     const ReportDataset data = CustomerStatementDataset(s.db, bill, BusinessDayStartAt(now),
                                                         BusinessDayEndAt(now), optionsFrom(utility, s.state));
-    return printOnce(s, *tmpl, data, utility.text(QStringLiteral("Printer")));
+    return printOnce(
+        s, *tmpl, data,
+        WorkstationIni(s.state.dataFolder).receiptPrinterOr(utility.text(QStringLiteral("Printer"))));
 }
 
 } // namespace vantorel

@@ -7,6 +7,7 @@
 #include "data/ProgramState.h"
 #include "data/Prompter.h"
 #include "data/Settings.h"
+#include "data/WorkstationIni.h"
 #include "startup/ConnectionHolder.h"
 #include "startup/DayChange.h"
 #include "startup/StartupCash.h"
@@ -109,7 +110,7 @@ bool MainSession::billingShowsSalesSummary() const {
 }
 
 QString MainSession::receiptPrinter() {
-    return ReadUtility(m_connection.db()).printer;
+    return WorkstationIni(m_state.dataFolder).receiptPrinterOr(ReadUtility(m_connection.db()).printer);
 }
 
 std::optional<Money> MainSession::enterStartupCash(const QString& reply) {

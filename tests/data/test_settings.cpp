@@ -163,9 +163,11 @@ private Q_SLOTS:
         QCOMPARE(u.a100, s.a100);
         QCOMPARE(u.a300, s.a300);
 
-        // Receipts off: only the pax options, the drawer port and the switch change.
+        // Receipts off: the receipt options stay; the pax options, the ports and line printers change.
         PrintSetup off;
         off.printInvoice = false;
+        off.a100 = QStringLiteral("None");
+        off.a200 = QStringLiteral("Bar_TM");
         off.comport = QStringLiteral("/dev/ttyS0");
         off.paperSize = QStringLiteral("MIN");
         off.printCopies = 1;
@@ -178,6 +180,8 @@ private Q_SLOTS:
         QCOMPARE(u.paperSize, QStringLiteral("A5"));
         QCOMPARE(u.printCopies, 2);
         QCOMPARE(u.printer, QStringLiteral("Office_Laser"));
+        QCOMPARE(u.a100, QStringLiteral("None"));
+        QCOMPARE(u.a200, QStringLiteral("Bar_TM"));
     }
 
     void delayOf3000ReadsAsZero_data() {

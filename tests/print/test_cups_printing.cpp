@@ -1,4 +1,5 @@
 #include "ReceiptFixture.h"
+#include "billing/PrinterSetup.h"
 #include "platform/CupsPrintSink.h"
 #include "print/ReceiptPrinting.h"
 
@@ -195,9 +196,14 @@ private Q_SLOTS:
         if (pdftotext.isEmpty())
             QSKIP("pdftotext is not installed (package poppler-utils)");
         test::ReceiptFixture f;
-        f.setUtility({{QStringLiteral("PaperSize"), QStringLiteral("A5")},
-                      {QStringLiteral("PrintHeader"), true},
-                      {QStringLiteral("Printer"), QStringLiteral("Office")}});
+        // The queue is chosen as the printer setup saves it: this till's own printer.
+        PrinterSetupForm setup = LoadPrinterSetup(*f.db, f.state.dataFolder);
+        setup.print.printInvoice = true;
+        setup.receiptPrinterChosen = false;
+        setup.print.paperSize = QStringLiteral("A5");
+        setup.print.printHeader = true;
+        setup.print.printer = QStringLiteral("Office");
+        QVERIFY(!SavePrinterSetup(*f.db, f.state, f.clock, setup));
         f.addBill({{QStringLiteral("BillABillA"), QStringLiteral("26000777")},
                    {QStringLiteral("Table"), QStringLiteral("12")},
                    {QStringLiteral("Waiter"), QStringLiteral("Anna")},

@@ -1,4 +1,5 @@
 #include "ReceiptFixture.h"
+#include "data/WorkstationIni.h"
 #include "print/PrintTexts.h"
 #include "print/ReceiptDataset.h"
 #include "print/ReceiptPrinting.h"
@@ -264,6 +265,19 @@ private Q_SLOTS:
         QCOMPARE(PrintBill1(s, QStringLiteral("26000004")), PrintOutcome::NotWanted);
         QVERIFY(f.sink.jobs.empty());
         QVERIFY(f.prompter.messages.empty());
+    }
+
+    // Each till prints on the printer chosen on it; the shared setting serves tills that chose none.
+    void theWorkstationsOwnPrinterComesFirst() {
+        test::ReceiptFixture f;
+        f.addBill(basicBill(QStringLiteral("26000009")), soupLine());
+        auto s = f.services();
+        QCOMPARE(PrintBill1(s, QStringLiteral("26000009")), PrintOutcome::Printed);
+        WorkstationIni(f.state.dataFolder).setInvoicePrinter(QStringLiteral("Bar"));
+        QCOMPARE(PrintBill1(s, QStringLiteral("26000009")), PrintOutcome::Printed);
+        QCOMPARE(f.sink.jobs.size(), size_t(2));
+        QCOMPARE(f.sink.jobs[0].printer, QStringLiteral("Receipt"));
+        QCOMPARE(f.sink.jobs[1].printer, QStringLiteral("Bar"));
     }
 
     void missingTemplateStopsAndKeepsTheBill() {

@@ -27,6 +27,7 @@
 #include "screens/reports/TR06.h"
 #include "screens/settings/TF06.h"
 #include "screens/settings/TF07.h"
+#include "screens/settings/TF10.h"
 #include "screens/settings/TF16.h"
 #include "startup/ConnectionHolder.h"
 
@@ -133,7 +134,7 @@ std::vector<UtilityButton> UtilityButtons() {
     add(Screen(QStringLiteral("ProfileBut"), QStringLiteral("Company Profile"), P::Restaurant,
                QStringLiteral("TF09"), OpenScreen<TF09>()));
     add(Screen(QStringLiteral("PrinterBut"), QStringLiteral("Printer & Hardware"), P::Restaurant,
-               QStringLiteral("TF10"), StandIn(QStringLiteral("Printer & Hardware"))));
+               QStringLiteral("TF10"), OpenScreen<TF10>()));
     add(PanelButton(QStringLiteral("MaintenanceBut"), QStringLiteral("Maintenance"), P::Utilities,
                     P::Maintenance));
     {
