@@ -724,9 +724,36 @@ def menu_costs():
     return "\n".join(lines) + "\n"
 
 
+def lan_setup():
+    lines = ["# Help of the network-connection screen: how another computer's database is reached and copied.",
+             "# Dataset: one empty row.",
+             "title Network Connection", "page A5", "width 64", "",
+             "[ReportHeader]",
+             "  bold big center NETWORK CONNECTION",
+             "  blank",
+             "  text Vantorel keeps its database in the data folder of this computer",
+             "  text (Vantorel.vtd). To use the database of another computer:",
+             "  blank",
+             "  text 1. Share that computer's data folder on the network and mount it",
+             "  text    on this computer (for example under /mnt/vantorel).",
+             "  text 2. Choose \"Active Database on LAN\", type the mounted folder",
+             "  text    and press OK. \"Not connected!\" means no database was",
+             "  text    found in that folder.",
+             "  text 3. \"Copy database to my computer\" copies it here; Vantorel",
+             "  text    puts the copy in place when it starts again. \"Backup\"",
+             "  text    keeps this computer's database in Backup/ first.",
+             "  blank",
+             "  text Billing is not possible on a database reached over the network.",
+             "  text Several tills that must share one database work on a database",
+             "  text server (PostgreSQL); the copy tool vantorel-admin moves a",
+             "  text database onto it.", ""]
+    return "\n".join(lines) + "\n"
+
+
 def write_menu_reports():
     write("REPORTS/TF27A.frf", item_list())
     write("REPORTS/TF15.frf", menu_costs())
+    write("REPORTS/LanSetup.FRF", lan_setup())
 
 
 def write(path, text):

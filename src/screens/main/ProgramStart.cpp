@@ -10,6 +10,7 @@
 #include "startup/CommandLine.h"
 #include "startup/DataFolderSetup.h"
 #include "startup/SingleInstance.h"
+#include "startup/StagedDatabase.h"
 #include "ui/RunGuarded.h"
 #include "ui/WidgetPrompter.h"
 
@@ -57,6 +58,10 @@ int RunVantorel(int argc, char* argv[]) {
     ProgramState state;
     state.dataFolder = commandLine.dataFolder;
     WidgetPrompter prompter;
+    // A database copied from another computer goes in place before anything opens the live file.
+    if (DatabaseCopyStaged(state.dataFolder) && !PlaceStagedDatabase(state.dataFolder))
+        prompter.showMessage(StartupText::StagedCopyNotPlaced, StartupText::StagedCopyCaption,
+                             Prompter::Icon::Exclamation);
     if (DatabaseMissing(state)) {
         prompter.showMessage(StartupText::NoDatabase, StartupText::NoDatabaseCaption,
                              Prompter::Icon::Exclamation);

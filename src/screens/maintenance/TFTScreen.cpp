@@ -6,6 +6,7 @@
 #include "data/Prompter.h"
 #include "screens/settings/SettingsControls.h"
 #include "ui/GradientPanel.h"
+#include "ui/ProgramRestart.h"
 #include "ui/RunGuarded.h"
 #include "ui/SchemeColor.h"
 
@@ -13,7 +14,6 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -33,22 +33,12 @@ const QString OrderSlipHelp = QStringLiteral("\rAfter keying in an order, a slip
                                              "Menu Items.");
 const int Timers[] = {15000, 30000, 0};
 
-// The program starts itself again once this copy has ended and let go of its single-instance lock.
-void restartProgram() {
-    const QStringList args = QCoreApplication::arguments().mid(1);
-    QStringList shellArgs{QStringLiteral("-c"), QStringLiteral("sleep 1; exec \"$0\" \"$@\""),
-                          QCoreApplication::applicationFilePath()};
-    shellArgs += args;
-    QProcess::startDetached(QStringLiteral("/bin/sh"), shellArgs);
-    QCoreApplication::exit(0);
-}
-
 } // namespace
 
 TFTScreen::TFTScreen(Database& db, ProgramState& state, Prompter& prompter, const Clock& clock,
                      QWidget* parent)
     : FullScreenForm(clock, parent), m_db(db), m_state(state), m_prompter(prompter), m_clock(clock),
-      m_restart(restartProgram) {
+      m_restart(RestartVantorel) {
     setObjectName(QStringLiteral("TFTScreen"));
     setWindowTitle(Header);
     setTitle(Header);

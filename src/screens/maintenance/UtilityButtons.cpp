@@ -10,6 +10,7 @@
 #include "screens/main/PendingScreen.h"
 #include "screens/maintenance/TF09.h"
 #include "screens/maintenance/TF12.h"
+#include "screens/maintenance/TF37.h"
 #include "screens/maintenance/TFTScreen.h"
 #include "screens/maintenance/TFutils.h"
 #include "screens/menu/TF15.h"
@@ -64,6 +65,13 @@ UtilityButton Screen(const QString& name, const QString& caption, P panel, const
 UtilityButton PanelButton(const QString& name, const QString& caption, P panel, P opens,
                           unsigned needs = N::None) {
     return UtilityButton{name, caption, panel, {}, false, needs, opens, {}, {}};
+}
+
+UtilityOpener OpenNetworkConnection() {
+    return [](UtilityContext& c) {
+        TF37 form(c.state, c.prompter, c.clock, &c.menu);
+        form.execModal();
+    };
 }
 
 } // namespace
@@ -169,7 +177,7 @@ std::vector<UtilityButton> UtilityButtons() {
     add(PanelButton(QStringLiteral("DatabaseBut"), QStringLiteral("Database"), P::Utilities,
                     P::DatabasePanel));
     add(Screen(QStringLiteral("ConnectBut"), QStringLiteral("Connect to Network"), P::DatabasePanel,
-               QStringLiteral("TF37"), StandIn(QStringLiteral("Connect to Network"))));
+               QStringLiteral("TF37"), OpenNetworkConnection()));
     add(Screen(QStringLiteral("ArchiveBut"), QStringLiteral("Archive"), P::DatabasePanel,
                QStringLiteral("TF31"), StandIn(QStringLiteral("Archive"))));
 
