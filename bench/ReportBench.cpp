@@ -122,7 +122,7 @@ void RunReportBench(Database& db, const QString& folder, const QDateTime& lastEv
     // TR06: one row per day of the year.
     size_t taxRows = 0;
     const double taxMs = MedianMs(reps, [&] {
-        const auto rows = TaxReportRows(db, state, clock, year, std::nullopt, QString());
+        const auto rows = TaxReportRows(db, state, clock, year, std::nullopt, TaxForm::English, {});
         taxRows = rows ? rows->size() : 0;
     });
     size_t handTax = 0;
