@@ -81,7 +81,7 @@ const std::vector<TFBillingB::Action>& TFBillingB::actions() {
          &TFBillingB::editAccount},
         {"SettleAccount", "Settle Account", A::Accounts, QRect(610, 366, 180, 52), true,
          &TFBillingB::settleAccount},
-        {"OrderSlip", "Print Order Slip", A::Accounts, QRect(180, 452, 146, 38), true,
+        {"OrderSlip", "Print Order Slip", A::Accounts, QRect(180, 436, 146, 48), true,
          &TFBillingB::printOrderSlip},
         {"TN", "T/N", A::Accounts, QRect(610, 422, 88, 52), true, &TFBillingB::tableAndNickname},
         {"Done", "Done", A::Accounts, QRect(702, 422, 88, 52), false, &TFBillingB::doneButton},
@@ -188,8 +188,12 @@ void TFBillingB::buildControls() {
         b->setGeometry(a.at);
         connect(b, &GradientPanel::clicked, this, [this, &a] { run(a); });
     }
-    button(QStringLiteral("OrderSlip"))->setFont(designFont(12, true));
-    button(QStringLiteral("OrderSlip"))->hide();
+    // Over the foot of the line list: it shows only while an order waits to be sent.
+    TouchButton* slip = button(QStringLiteral("OrderSlip"));
+    slip->setFont(designFont(13, true));
+    slip->setColors(QColor(255, 250, 200), QColor(255, 214, 90));
+    slip->raise();
+    slip->hide();
     m_clockTimer = new QTimer(this);
     connect(m_clockTimer, &QTimer::timeout, this, &TFBillingB::refreshClockLabel);
     m_clockTimer->start(1000);

@@ -66,8 +66,8 @@ TSLinePrinters::TSLinePrinters(QWidget* parent, const SlipLists& lists, bool sen
         {"ToKitchen", "<<", QRect(372, 228, 60, 60), [](TSLinePrinters& d) { d.moveToKitchen(); }},
         {"BarUp", "Up", QRect(732, 72, 44, 60), [](TSLinePrinters& d) { d.step(d.m_bar, -1); }},
         {"BarDown", "Down", QRect(732, 140, 44, 60), [](TSLinePrinters& d) { d.step(d.m_bar, 1); }},
-        {"TotalOn", "On", QRect(300, 360, 70, 44), [](TSLinePrinters& d) { d.setSendTotal(true); }},
-        {"TotalOff", "Off", QRect(374, 360, 70, 44), [](TSLinePrinters& d) { d.setSendTotal(false); }},
+        {"TotalOn", "On", QRect(300, 358, 70, 48), [](TSLinePrinters& d) { d.setSendTotal(true); }},
+        {"TotalOff", "Off", QRect(374, 358, 70, 48), [](TSLinePrinters& d) { d.setSendTotal(false); }},
         {"SendBut", "Send", QRect(470, 400, 140, 60), [](TSLinePrinters& d) { d.send(); }},
         {"SlipBack", "Back", QRect(620, 400, 140, 60), [](TSLinePrinters& d) { d.reject(); }},
     };

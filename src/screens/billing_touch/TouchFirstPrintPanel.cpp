@@ -60,7 +60,7 @@ TouchFirstPrintPanel::TouchFirstPrintPanel(QWidget* parent) : GradientPanel(pare
         void (TouchFirstPrintPanel::*signal)();
     };
     const Button buttons[] = {
-        {"ServiceChargeSwitch", "Yes", QRect(390, RowTop + 9 * RowStep - 4, 80, 38),
+        {"ServiceChargeSwitch", "Yes", QRect(390, RowTop + 9 * RowStep - 9, 80, 48),
          &TouchFirstPrintPanel::serviceChargeSwitch},
         {"BillDiscountBut", "Bill Discount", QRect(600, 44, 186, 64), &TouchFirstPrintPanel::billDiscount},
         {"ResetBut", "Reset", QRect(600, 116, 186, 64), &TouchFirstPrintPanel::reset},
