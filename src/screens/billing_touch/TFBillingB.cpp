@@ -303,10 +303,13 @@ void TFBillingB::paymentFinished(const QString& bill, bool settled) {
     m_wholeBill = false;
     button(QStringLiteral("TotalBut"))->setText(QStringLiteral("Total"));
     reloadOpenBills();
-    if (!m_openBills.bills.empty())
+    if (!m_openBills.bills.empty()) {
         selectBill(m_openBills.bills.front().number);
-    else
-        button(QStringLiteral("SettleAccount"))->setText(QStringLiteral("Settle Account"));
+        return;
+    }
+    TouchButton* settle = button(QStringLiteral("SettleAccount"));
+    settle->setText(QStringLiteral("Settle Account"));
+    settle->setTextColor(SettleColor);
 }
 
 void TFBillingB::setPrintSink(PrintSink& sink) {

@@ -24,8 +24,10 @@ QTreeWidget* makeList(QWidget* parent, const QString& name, const QRect& at) {
     list->setRootIsDecorated(false);
     list->setAlternatingRowColors(true);
     list->setFont(FullScreenForm::designFont(13, true));
-    list->header()->resizeSection(0, 40);
-    list->header()->resizeSection(1, 150);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->header()->setStretchLastSection(true);
+    list->header()->resizeSection(0, 36);
+    list->header()->resizeSection(1, 120);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setStyleSheet(
         QStringLiteral("QTreeWidget { background: white; alternate-background-color: rgb(229, 229, "
@@ -46,9 +48,9 @@ TSLinePrinters::TSLinePrinters(QWidget* parent, const SlipLists& lists, bool sen
     label(c, QStringLiteral("SlipTitle"), QStringLiteral("Send Order Slip"), QRect(12, 6, 300, 34), 20);
     label(c, QStringLiteral("SlipTable"), QStringLiteral("Table ") + lists.table, QRect(330, 6, 200, 34), 18);
     label(c, QStringLiteral("KitchenCaption"), QStringLiteral("To the Kitchen"), QRect(12, 44, 250, 26), 15);
-    label(c, QStringLiteral("BarCaption"), QStringLiteral("To the Bar"), QRect(436, 44, 250, 26), 15);
-    m_kitchen = makeList(c, QStringLiteral("KitchenList"), QRect(12, 72, 290, 270));
-    m_bar = makeList(c, QStringLiteral("BarList"), QRect(436, 72, 290, 270));
+    label(c, QStringLiteral("BarCaption"), QStringLiteral("To the Bar"), QRect(420, 44, 250, 26), 15);
+    m_kitchen = makeList(c, QStringLiteral("KitchenList"), QRect(12, 72, 270, 270));
+    m_bar = makeList(c, QStringLiteral("BarList"), QRect(420, 72, 270, 270));
     fill(m_kitchen, lists.kitchen);
     fill(m_bar, lists.bar);
     m_barRowsAtOpen = m_bar->topLevelItemCount();
@@ -60,19 +62,20 @@ TSLinePrinters::TSLinePrinters(QWidget* parent, const SlipLists& lists, bool sen
         std::function<void(TSLinePrinters&)> run;
     };
     const std::vector<Button> buttons = {
-        {"KitchenUp", "Up", QRect(308, 72, 60, 60), [](TSLinePrinters& d) { d.step(d.m_kitchen, -1); }},
-        {"KitchenDown", "Down", QRect(308, 140, 60, 60), [](TSLinePrinters& d) { d.step(d.m_kitchen, 1); }},
-        {"ToBar", ">>", QRect(372, 160, 60, 60), [](TSLinePrinters& d) { d.moveToBar(); }},
-        {"ToKitchen", "<<", QRect(372, 228, 60, 60), [](TSLinePrinters& d) { d.moveToKitchen(); }},
-        {"BarUp", "Up", QRect(732, 72, 44, 60), [](TSLinePrinters& d) { d.step(d.m_bar, -1); }},
-        {"BarDown", "Down", QRect(732, 140, 44, 60), [](TSLinePrinters& d) { d.step(d.m_bar, 1); }},
+        {"KitchenUp", "Up", QRect(288, 72, 62, 60), [](TSLinePrinters& d) { d.step(d.m_kitchen, -1); }},
+        {"KitchenDown", "Down", QRect(288, 140, 62, 60), [](TSLinePrinters& d) { d.step(d.m_kitchen, 1); }},
+        {"ToBar", ">>", QRect(354, 160, 62, 60), [](TSLinePrinters& d) { d.moveToBar(); }},
+        {"ToKitchen", "<<", QRect(354, 228, 62, 60), [](TSLinePrinters& d) { d.moveToKitchen(); }},
+        {"BarUp", "Up", QRect(696, 72, 72, 60), [](TSLinePrinters& d) { d.step(d.m_bar, -1); }},
+        {"BarDown", "Down", QRect(696, 140, 72, 60), [](TSLinePrinters& d) { d.step(d.m_bar, 1); }},
         {"TotalOn", "On", QRect(300, 358, 70, 48), [](TSLinePrinters& d) { d.setSendTotal(true); }},
         {"TotalOff", "Off", QRect(374, 358, 70, 48), [](TSLinePrinters& d) { d.setSendTotal(false); }},
         {"SendBut", "Send", QRect(470, 400, 140, 60), [](TSLinePrinters& d) { d.send(); }},
         {"SlipBack", "Back", QRect(620, 400, 140, 60), [](TSLinePrinters& d) { d.reject(); }},
     };
     for (const Button& b : buttons) {
-        TouchButton* t = touchkit::button(c, QString::fromLatin1(b.name), QString::fromLatin1(b.caption), b.at, 14);
+        TouchButton* t =
+            touchkit::button(c, QString::fromLatin1(b.name), QString::fromLatin1(b.caption), b.at, 14);
         const auto run = b.run;
         connect(t, &GradientPanel::clicked, this, [this, run] { run(*this); });
     }

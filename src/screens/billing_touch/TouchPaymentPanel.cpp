@@ -29,7 +29,8 @@ TouchPaymentPanel::TouchPaymentPanel(QWidget* parent) : GradientPanel(parent) {
                               {"CardBut", "Credit Card", QRect(290, 200, 220, 90), &TouchPaymentPanel::card},
                               {"PrintPan2Back", "Back", QRect(40, 380, 220, 70), &TouchPaymentPanel::back}};
     for (const Button& b : buttons) {
-        TouchButton* t = touchkit::button(this, QString::fromLatin1(b.name), QString::fromLatin1(b.caption), b.at, 20);
+        TouchButton* t =
+            touchkit::button(this, QString::fromLatin1(b.name), QString::fromLatin1(b.caption), b.at, 20);
         connect(t, &GradientPanel::clicked, this, b.signal);
     }
 }

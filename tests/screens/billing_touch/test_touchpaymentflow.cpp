@@ -196,9 +196,9 @@ private Q_SLOTS:
     void aBillDiscountOverItemDiscountsIsAskedFirst() {
         PaymentScreen p([](TouchScreen& t) { utility(*t.db, QStringLiteral("CardChargeYN"), false); });
         TouchScreen& s = *p.s;
-        s.db->exec(
-            QStringLiteral("UPDATE BillB SET ItemDiscPerc = 10, ItemsPayment = 16.20 WHERE %1 = 'Zpasta'")
-                .arg(SqlName(QStringLiteral("Item"))));
+        s.db->exec(QStringLiteral("UPDATE BillB SET ItemDiscPerc = ?, ItemsPayment = ? WHERE %1 = ?")
+                       .arg(SqlName(QStringLiteral("Item"))),
+                   {10, QVariant::fromValue(M("16.20")), QStringLiteral("Zpasta")});
         s.click(QStringLiteral("SettleAccount"));
         QCOMPARE(p.first()->value(QStringLiteral("ItemDiscValue")), QStringLiteral("1.80"));
         s.prompter.answers.push_back(Prompter::Answer::Yes);
