@@ -729,31 +729,33 @@ void TFBillingB::printOrderSlip() {
             return;
         button(QStringLiteral("TotalBut"))->hide();
         button(QStringLiteral("EmptyAccount"))->hide();
-        const auto answer = TSLinePrinters::ask(this, lists, printers.copyToInvoice);
+        const auto send = [&](const TSLinePrinters::Result& answer) {
+            bool permanent = false;
+            if (answer.moved && !RunGuarded(m_prompter, &m_gate, [&] {
+                    permanent = MayMakeSlipMovesPermanent(m_db, answer.lists.waiter);
+                }))
+                return;
+            if (permanent &&
+                m_prompter.ask(TouchSlipMessage::MakePermanent, TouchSlipMessage::MovedCaption,
+                               Prompter::Buttons::YesNo, Prompter::Icon::Question) == Prompter::Answer::Yes) {
+                QStringList kitchen, bar;
+                for (const SlipLine& l : answer.lists.kitchen)
+                    kitchen << l.item;
+                for (const SlipLine& l : answer.lists.bar)
+                    bar << l.item;
+                RunGuarded(m_prompter, &m_gate, [&] { StoreSlipDestinations(m_db, kitchen, bar); });
+            }
+            if (!RunGuarded(m_prompter, &m_gate, [&] {
+                    outcome = SendLinePrinterSlips(services, answer.lists, answer.sendTotal, printers);
+                }))
+                outcome = PrintOutcome::PrinterFailed;
+        };
+        const auto answer = TSLinePrinters::ask(this, lists, printers.copyToInvoice, send);
         refreshBill();
         if (!answer) {
             slip->show(); // "Back" keeps the queue
             return;
         }
-        bool permanent = false;
-        if (answer->moved && !RunGuarded(m_prompter, &m_gate, [&] {
-                permanent = MayMakeSlipMovesPermanent(m_db, answer->lists.waiter);
-            }))
-            return;
-        if (permanent &&
-            m_prompter.ask(TouchSlipMessage::MakePermanent, TouchSlipMessage::MovedCaption,
-                           Prompter::Buttons::YesNo, Prompter::Icon::Question) == Prompter::Answer::Yes) {
-            QStringList kitchen, bar;
-            for (const SlipLine& l : answer->lists.kitchen)
-                kitchen << l.item;
-            for (const SlipLine& l : answer->lists.bar)
-                bar << l.item;
-            RunGuarded(m_prompter, &m_gate, [&] { StoreSlipDestinations(m_db, kitchen, bar); });
-        }
-        if (!RunGuarded(m_prompter, &m_gate, [&] {
-                outcome = SendLinePrinterSlips(services, answer->lists, answer->sendTotal, printers);
-            }))
-            outcome = PrintOutcome::PrinterFailed;
     }
     // A slip that could not be printed keeps its lines: the button offers it again.
     bool pending = false;

@@ -38,8 +38,9 @@ QTreeWidget* makeList(QWidget* parent, const QString& name, const QRect& at) {
 
 } // namespace
 
-TSLinePrinters::TSLinePrinters(QWidget* parent, const SlipLists& lists, bool sendTotal)
-    : ScaledDialog(parent, QSize(Width, Height)), m_lists(lists), m_sendTotal(sendTotal) {
+TSLinePrinters::TSLinePrinters(QWidget* parent, const SlipLists& lists, bool sendTotal, Sender send)
+    : ScaledDialog(parent, QSize(Width, Height)), m_lists(lists), m_sendTotal(sendTotal),
+      m_send(std::move(send)) {
     setObjectName(QStringLiteral("TSLinePrinters"));
     setWindowTitle(QStringLiteral("Customer Receipt"));
     GradientPanel* c = canvas();
@@ -91,8 +92,8 @@ TSLinePrinters::TSLinePrinters(QWidget* parent, const SlipLists& lists, bool sen
 }
 
 std::optional<TSLinePrinters::Result> TSLinePrinters::ask(QWidget* parent, const SlipLists& lists,
-                                                          bool sendTotal) {
-    TSLinePrinters dialog(parent, lists, sendTotal);
+                                                          bool sendTotal, Sender send) {
+    TSLinePrinters dialog(parent, lists, sendTotal, std::move(send));
     dialog.exec();
     return dialog.answer();
 }
@@ -180,6 +181,13 @@ void TSLinePrinters::send() {
     r.sendTotal = m_sendTotal;
     r.moved = m_bar->topLevelItemCount() != m_barRowsAtOpen;
     m_answer = r;
+    if (m_send) {
+        TouchButton* b = button(QStringLiteral("SendBut"));
+        b->setText(QStringLiteral("Wait.."));
+        b->setEnabled(false);
+        b->repaint();
+        m_send(r);
+    }
     accept();
 }
 

@@ -3,6 +3,7 @@
 #include "print/OrderSlips.h"
 #include "ui/ScaledDialog.h"
 
+#include <functional>
 #include <optional>
 
 class QTreeWidget;
@@ -27,8 +28,10 @@ public:
         bool moved = false; // the bar list holds another number of lines than when the dialog opened
     };
 
-    TSLinePrinters(QWidget* parent, const SlipLists& lists, bool sendTotal);
-    static std::optional<Result> ask(QWidget* parent, const SlipLists& lists, bool sendTotal);
+    using Sender = std::function<void(const Result&)>;
+    TSLinePrinters(QWidget* parent, const SlipLists& lists, bool sendTotal, Sender send = {});
+    static std::optional<Result> ask(QWidget* parent, const SlipLists& lists, bool sendTotal,
+                                     Sender send = {});
 
     QTreeWidget* kitchenList() const { return m_kitchen; }
     QTreeWidget* barList() const { return m_bar; }
@@ -56,6 +59,7 @@ private:
     QTreeWidget* m_kitchen = nullptr;
     QTreeWidget* m_bar = nullptr;
     std::optional<Result> m_answer;
+    Sender m_send;
 };
 
 } // namespace vantorel

@@ -494,6 +494,38 @@ private Q_SLOTS:
         QCOMPARE(p.sink.jobs.size(), size_t(printed ? 1 : 0));
         QCOMPARE(s.prompter.messages.empty(), printed);
     }
+
+    // "Cash Drawer": a user ID holding the drawer right opens it; any other is refused silently and logged.
+    void theCashDrawerOpensForItsRightOnly_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("Anna holds TF34") << "3456" << true;
+        QTest::newRow("no such user") << "9876" << false;
+    }
+    void theCashDrawerOpensForItsRightOnly() {
+        QFETCH(QString, id);
+        QFETCH(bool, opens);
+        PtyPair drawer;
+        PaymentScreen p([&](TouchScreen& t) {
+            utility(*t.db, QStringLiteral("Comport"), drawer.path());
+            utility(*t.db, QStringLiteral("Command"), QString(39, QLatin1Char('0')));
+        });
+        TouchScreen& s = *p.s;
+        DialogScript script;
+        script.pad(digits(id), QStringLiteral("Input your User ID"));
+        s.click(QStringLiteral("CashDrawer"));
+        QVERIFY(script.finished() && script.errors.isEmpty());
+        QCOMPARE(drawer.readAll(opens ? 2000 : 300), opens ? QByteArray(39, '0') : QByteArray());
+        QVERIFY(s.prompter.messages.empty());
+        const qint64 logged =
+            s.db->scalar(QStringLiteral("SELECT count(*) FROM Events WHERE %1 = ?")
+                             .arg(SqlName(QStringLiteral("Event"))),
+                         {QStringLiteral(
+                              "Billing - Attempt by %1 to open cash drawer during operation by Owner (1234)")
+                              .arg(id)})
+                .toLongLong();
+        QCOMPARE(logged, opens ? 0 : 1);
+    }
 };
 
 QTEST_MAIN(TestTouchPaymentFlow)
