@@ -157,12 +157,13 @@ def receipt(paper, header, stage, pay, flags):
     return "\n".join(text) + "\n"
 
 
-def vip_daily(paper):
+def vip_daily(paper, header=True):
     page, width, roll = PAPERS[paper]
-    lines = ["# Customer-account statement: the account's lines booked today.",
+    kind = "" if header else " on the business's own letterhead"
+    lines = [f"# Customer-account statement{kind}: the account's lines booked today.",
              "# Dataset: the bill's lines with BillA, Utility and the account (StackedBill).",
              "title Account statement", page, f"width {width}", "", "[ReportHeader]"]
-    lines += ["  " + l for l in business_header(roll)]
+    lines += ["  " + l for l in (business_header(roll) if header else letterhead_space())]
     lines += ["  bold center ACCOUNT STATEMENT",
               "  text Account {Customer}{>}{#now:date} {#now:time}",
               "  text Bill no. {BillABillA}{>}Table {Table}",
@@ -783,6 +784,7 @@ def main():
                         write(f"{base}/FINAL/{pay}/{feature_name(flags)}", receipt(paper, header, "FINAL", pay, flags))
                         write(f"{base}/DIRECT/{pay}/{feature_name(flags)}", receipt(paper, header, "DIRECT", pay, flags))
             write(f"{paper}/VIPDaily.FRF", vip_daily(paper))
+            write(f"{paper}/VIPDailyNoHeader.FRF", vip_daily(paper, header=False))
         write(f"{paper}/Barslip.frf", barslip(paper))
         write(f"{paper}/BarslipLP.frf", barslip_lp(paper))
     write("REPORTS/TF07.frf", price_list())

@@ -329,18 +329,22 @@ LineResult BookItem(Database& db, const ProgramState& state, Prompter& prompter,
                 SetItemPrice(db, item->name, request.price, incentive);
                 RecordEvent(db, state, clock, event, number);
             }
-            const Money unitCost = miscellaneous ? request.miscellaneousCost : item->cost;
+            const Money unitCost = miscellaneous        ? request.miscellaneousCost
+                                   : request.touchRules ? ToCents(item->cost)
+                                                        : item->cost;
             if (miscellaneous) {
                 UpdateMiscellaneous(db, *n, request.price, unitCost);
                 SetBillRemark(db, number, noted(request.miscellaneousComment, bill->remark));
                 RecordEvent(db, state, clock, EventText::MiscellaneousBooked(request.miscellaneousComment),
                             number);
             }
-            SalesToPassword(db, state, *n, discount, request.price);
+            SalesToPassword(db, state, *n, request.touchRules ? 0 : discount, request.price);
             if (IsIncentiveItem(db, state, item->name))
                 UpdateDailyIncentive(db, state, clock, number, item->name, *n, discount);
             UpdateOrderSlip(db, state, bill->table, item->name, *n);
-            if (bill->isCustomerBill())
+            if (bill->isCustomerBill() && request.touchRules)
+                UpdateVIP(db, state, bill->account, +1, Money(), request.price.times(*n));
+            else if (bill->isCustomerBill())
                 UpdateVIP(db, state, bill->account, +1, unitCost.times(*n), lineAmount);
             UpdateConsumption(db, item->name, *n);
             const BookedLine booked = BookUnits(db, number, BusinessDayStartAt(now), now,

@@ -26,6 +26,10 @@ struct BookItemRequest {
     bool priceTyped = false;      // the market price was typed: a new price becomes the item's price
     Money miscellaneousCost;      // for Miscellaneous: the unit cost typed
     QString miscellaneousComment; // for Miscellaneous: "P.../C.../Q... - remark"
+    // The touch screen's booking: the waiter's counters grow by the value before the item discount, a
+    // customer account is charged the gross line value without a cost, and the line's unit cost is rounded
+    // to cents.
+    bool touchRules = false;
 };
 
 struct LineResult {

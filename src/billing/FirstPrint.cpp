@@ -23,10 +23,6 @@ using namespace billingdetail;
 
 namespace {
 
-bool sameSums(const LineSums& a, const LineSums& b) {
-    return a.sumItems == b.sumItems && a.foc == b.foc && a.itemDisc == b.itemDisc;
-}
-
 // The columns every calculation of the first print writes.
 void storeTaxColumns(Database& db, const SettingsCopies& s, const FirstPrintPanel& p) {
     const bool cancelled = !p.serviceChargeApplies;
@@ -55,7 +51,7 @@ FirstPrintCommit commit(Database& db, const ProgramState& state, Prompter& promp
         const auto bill = ReadOpenBill(db, panel.billNumber);
         if (!bill) {
             stop = Stop::Closed;
-        } else if (!sameSums(SumLines(ReadLines(db, panel.billNumber)), panel.sums)) {
+        } else if (!SameLineSums(SumLines(ReadLines(db, panel.billNumber)), panel.sums)) {
             stop = Stop::Changed;
         } else {
             if (d != 0) {
@@ -98,6 +94,10 @@ FirstPrintCommit commit(Database& db, const ProgramState& state, Prompter& promp
 }
 
 } // namespace
+
+bool SameLineSums(const LineSums& a, const LineSums& b) {
+    return a.sumItems == b.sumItems && a.foc == b.foc && a.itemDisc == b.itemDisc;
+}
 
 LineSums SumLines(const std::vector<BillLine>& lines) {
     LineSums sums;

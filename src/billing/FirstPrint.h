@@ -19,6 +19,7 @@ struct LineSums {
     Money itemDisc; // item discounts of the other lines
 };
 LineSums SumLines(const std::vector<BillLine>& lines);
+bool SameLineSums(const LineSums& a, const LineSums& b);
 
 // The first-print panel: what the user chose and every value it shows. Screens show these numbers as
 // they are; the Set... functions below change the choices and recompute them.

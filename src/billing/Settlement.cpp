@@ -60,13 +60,18 @@ SettlementResult stopped(Stop stop) {
 }
 
 void settleCustomerAccount(Database& db, const ProgramState& state, const Clock& clock,
-                           const QString& account, Money paid) {
-    db.exec(
+                           const QString& account, Money paid, bool keepCost) {
+    const QString reset =
         QStringLiteral("UPDATE StackedBill SET Consumption = ?, TotalCredit = MaxCredit + DepositAmount, "
                        "AvailableCredit = MaxCredit + DepositAmount, AccumPay = AccumPay + ?, Blocked = ?, "
-                       "LastPayDate = ?, Cost = ? WHERE Customer = ?"),
-        {QVariant::fromValue(Money()), QVariant::fromValue(paid), false, clock.now(),
-         QVariant::fromValue(Money()), account});
+                       "LastPayDate = ?");
+    if (keepCost)
+        db.exec(reset + QStringLiteral(" WHERE Customer = ?"),
+                {QVariant::fromValue(Money()), QVariant::fromValue(paid), false, clock.now(), account});
+    else
+        db.exec(reset + QStringLiteral(", Cost = ? WHERE Customer = ?"),
+                {QVariant::fromValue(Money()), QVariant::fromValue(paid), false, clock.now(),
+                 QVariant::fromValue(Money()), account});
     RecordEvent(db, state, clock, EventText::VipAccountSettled(account, AmountText(paid)), account);
 }
 
@@ -228,7 +233,10 @@ SettlementResult SettleBill(Database& db, const ProgramState& state, Prompter& p
         const auto bill = ReadOpenBill(db, request.billNumber);
         if (!bill) {
             stop = Stop::BillClosed;
-        } else if (!bill->firstPrint || bill->netPayment != request.amountDue) {
+        } else if ((!bill->firstPrint && !request.directPaymentLines) ||
+                   bill->netPayment != request.amountDue ||
+                   (request.directPaymentLines &&
+                    !SameLineSums(SumLines(ReadLines(db, bill->number)), *request.directPaymentLines))) {
             stop = Stop::BillChanged;
         } else {
             const QString user = UserName(state);
@@ -258,7 +266,8 @@ SettlementResult SettleBill(Database& db, const ProgramState& state, Prompter& p
                                                     AmountText(billed - bill->billMax)),
                             bill->number);
             if (bill->isCustomerBill()) {
-                settleCustomerAccount(db, state, clock, bill->account, bill->netPayment);
+                settleCustomerAccount(db, state, clock, bill->account, bill->netPayment,
+                                      request.keepAccountCost);
                 result.customerAccount = bill->account;
             }
             CleanOpenBillList(db);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "billing/BillingTypes.h"
+#include "billing/FirstPrint.h"
 
 #include <QString>
 #include <QStringList>
@@ -62,6 +63,9 @@ struct SettlementRequest {
     QString cardCompany;              // the company chosen, by description
     QString cardNumber;               // as typed
     bool cardNumberRechecked = false; // OK pressed again after a mismatch: the number is taken as typed
+    // The touch screen's direct payment leaves FirstPrint as it was: its bill must still have these lines.
+    std::optional<LineSums> directPaymentLines;
+    bool keepAccountCost = false; // the touch screen leaves a settled customer account's Cost as it was
 };
 
 struct SettlementResult {

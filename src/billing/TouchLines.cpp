@@ -100,6 +100,7 @@ LineResult TouchBookItem(Database& db, const ProgramState& state, Prompter& prom
     r.priceTyped = request.marketPrice.has_value();
     r.freeOfCharge = request.discountPercent >= 100;
     r.discountPercent = r.freeOfCharge ? 0 : request.discountPercent;
+    r.touchRules = true;
     if (!IsValidQuantity(request.quantity)) {
         LineResult refused;
         refused.outcome = Refuse(prompter, BillingMessage::InvalidInput());

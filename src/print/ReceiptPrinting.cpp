@@ -82,10 +82,13 @@ PrintOutcome PrintReceipt(PrintServices& s, const QString& bill, ReceiptStage st
     return first;
 }
 
-PrintOutcome PrintCustomerStatement(PrintServices& s, const QString& bill) {
+PrintOutcome PrintCustomerStatement(PrintServices& s, const QString& bill, bool letterheadOnSheets) {
     const Row utility = settingsRow(s.db);
-    const QString path =
-        PaperFolder(utility.text(QStringLiteral("PaperSize"))) + QStringLiteral("/VIPDaily.FRF");
+    const QString paper = utility.text(QStringLiteral("PaperSize"));
+    const bool letterhead =
+        letterheadOnSheets && !IsRollPaper(paper) && !utility.boolean(QStringLiteral("PrintHeader"));
+    const QString path = PaperFolder(paper) + (letterhead ? QStringLiteral("/VIPDailyNoHeader.FRF")
+                                                          : QStringLiteral("/VIPDaily.FRF"));
     const auto tmpl = LoadReportTemplate(s.state.dataFolder, path, s.prompter);
     if (!tmpl)
         return PrintOutcome::MissingTemplate;

@@ -26,7 +26,9 @@ inline PrintOutcome PrintBill(PrintServices& services, const QString& bill, Rece
     return PrintReceipt(services, bill, stage);
 }
 
-// The customer-account statement: the lines of the business day on the VIPDaily template.
-PrintOutcome PrintCustomerStatement(PrintServices& services, const QString& bill);
+// The customer-account statement: the lines of the business day on the VIPDaily template. With
+// `letterheadOnSheets` (the touch screen) sheet paper without the printed header takes VIPDailyNoHeader.FRF,
+// which leaves room for the business's letterhead.
+PrintOutcome PrintCustomerStatement(PrintServices& services, const QString& bill, bool letterheadOnSheets = false);
 
 } // namespace vantorel

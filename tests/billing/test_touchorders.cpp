@@ -1,4 +1,5 @@
 #include "BillingFixture.h"
+#include "billing/Bills.h"
 #include "billing/TouchLines.h"
 #include "billing/TouchOrderEntry.h"
 
@@ -451,6 +452,51 @@ private Q_SLOTS:
         QVERIFY(test::FailAtEveryStatement(f, [&] {
                     TouchDeleteLine(*f.db, f.state, f.prompter, f.clock, firstLine(f, bill));
                 }) > 0);
+    }
+
+    // The same bookings under both screens: a steak at 25 % on a table bill and one on a customer account.
+    // The touch screen counts the waiter's sales before the discount, keeps the unit cost in cents and
+    // charges the account the gross value without a cost. Columns: sales today added, the line's unit cost,
+    // the account's consumption and cost.
+    void aBookingUnderBothScreens() {
+        QStringList figures[2];
+        for (int screen = 0; screen < 2; ++screen) {
+            BillingFixture f;
+            f.addItem(QStringLiteral("Steak"), M("20.00"), M("7.1234"), 1);
+            f.db->exec(
+                QStringLiteral("INSERT INTO StackedBill (Customer, DiscPerc, MaxCredit, DepositAmount, "
+                               "TotalCredit, AvailableCredit, Consumption, Cost, AccumPay, Blocked) VALUES "
+                               "(?, 10, ?, 0, ?, ?, 0, 0, 0, ?)"),
+                {QStringLiteral("SMITH"), QVariant::fromValue(M("500")), QVariant::fromValue(M("500")),
+                 QVariant::fromValue(M("500")), false});
+            const QString bill = f.openBill(QStringLiteral("3"));
+            const QString account = AllocateCustomerBill(*f.db, f.prompter, f.clock, QStringLiteral("SMITH"),
+                                                         QStringLiteral("8"), QString())
+                                        .billNumber;
+            const auto sales = [&f] {
+                return f.money(QStringLiteral("SELECT SalesToday FROM Pswd WHERE UserName = ?"),
+                               {QStringLiteral("Tom")});
+            };
+            const Money before = sales();
+            if (screen == 0) {
+                QCOMPARE(f.book(bill, QStringLiteral("Steak"), QStringLiteral("2"), M("20.00"), 25).outcome,
+                         BillingOutcome::Done);
+                QCOMPARE(f.book(account, QStringLiteral("Steak"), QStringLiteral("1"), M("20.00")).outcome,
+                         BillingOutcome::Done);
+            } else {
+                QCOMPARE(touchBook(f, bill, QStringLiteral("Steak"), 2, M("20.00"), 25).outcome,
+                         BillingOutcome::Done);
+                QCOMPARE(touchBook(f, account, QStringLiteral("Steak"), 1, M("20.00")).outcome,
+                         BillingOutcome::Done);
+            }
+            const auto stacked = f.db->queryOne(QStringLiteral("SELECT Consumption, Cost FROM StackedBill"));
+            figures[screen] = QStringList{(sales() - before).toPlainString(2),
+                                          f.lines(bill).front().itemCost.toPlainString(4),
+                                          stacked->money(QStringLiteral("Consumption")).toPlainString(2),
+                                          stacked->money(QStringLiteral("Cost")).toPlainString(2)};
+        }
+        QCOMPARE(figures[0], (QStringList{"50.00", "7.1234", "18.00", "7.12"}));
+        QCOMPARE(figures[1], (QStringList{"60.00", "7.1200", "18.00", "0.00"}));
     }
 };
 

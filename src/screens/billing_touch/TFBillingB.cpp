@@ -2,6 +2,8 @@
 
 #include "access/UserLookup.h"
 #include "billing/BillLines.h"
+#include "billing/Settlement.h"
+#include "billing/TouchOrderSlips.h"
 #include "billing/TouchTables.h"
 #include "data/Clock.h"
 #include "data/Database.h"
@@ -9,13 +11,18 @@
 #include "data/Prompter.h"
 #include "data/Settings.h"
 #include "data/TextHelpers.h"
+#include "data/WorkstationIni.h"
+#include "print/OrderSlips.h"
+#include "print/PrintServices.h"
 #include "screens/billing_keyboard/UserPhoto.h"
 #include "screens/billing_touch/TFEditAccount.h"
 #include "screens/billing_touch/TFTabOcc.h"
 #include "screens/billing_touch/TFTabOcc2.h"
 #include "screens/billing_touch/TFVIPaccount.h"
+#include "screens/billing_touch/TSLinePrinters.h"
 #include "screens/billing_touch/TouchAccountPanel.h"
 #include "screens/billing_touch/TouchOrderFlow.h"
+#include "screens/billing_touch/TouchPaymentFlow.h"
 #include "ui/GradientPanel.h"
 #include "ui/RunGuarded.h"
 #include "ui/SchemeColor.h"
@@ -74,6 +81,8 @@ const std::vector<TFBillingB::Action>& TFBillingB::actions() {
          &TFBillingB::editAccount},
         {"SettleAccount", "Settle Account", A::Accounts, QRect(610, 366, 180, 52), true,
          &TFBillingB::settleAccount},
+        {"OrderSlip", "Print Order Slip", A::Accounts, QRect(180, 436, 146, 48), true,
+         &TFBillingB::printOrderSlip},
         {"TN", "T/N", A::Accounts, QRect(610, 422, 88, 52), true, &TFBillingB::tableAndNickname},
         {"Done", "Done", A::Accounts, QRect(702, 422, 88, 52), false, &TFBillingB::doneButton},
         {"PrintVIPBill", "Print VIP Bill", A::Accounts, QRect(610, 198, 180, 52), true,
@@ -138,13 +147,27 @@ void TFBillingB::buildControls() {
 
     m_accountPanel = new TouchAccountPanel(c);
     m_accountPanel->setGeometry(0, PanelTop, DesignWidth, PanelHeight);
-    connect(m_accountPanel, &TouchAccountPanel::billChosen, this, &TFBillingB::selectBill);
+    connect(m_accountPanel, &TouchAccountPanel::billChosen, this, &TFBillingB::chooseBill);
 
     m_orders = new TouchOrderFlow(this, c, QRect(0, PanelTop, DesignWidth, PanelHeight), m_db, m_state,
                                   m_prompter, m_clock, m_gate);
     connect(m_orders, &TouchOrderFlow::panelShown, this,
             [this](TouchOrderFlow::Panel p) { orderPanelShown(int(p)); });
     connect(m_orders, &TouchOrderFlow::finished, this, &TFBillingB::ordersFinished);
+
+    m_payment = new TouchPaymentFlow(this, c, QRect(0, PanelTop, DesignWidth, PanelHeight), m_db, m_state,
+                                     m_prompter, m_clock, m_gate);
+    connect(m_payment, &TouchPaymentFlow::shown, this, [this] {
+        m_panel = Panel::Payment;
+        m_startPanel->hide();
+        m_accountPanel->hide();
+        m_orders->hideAll();
+        for (const Action& a : actions()) {
+            if (a.where == Action::Bottom)
+                button(a.name)->setVisible(false);
+        }
+    });
+    connect(m_payment, &TouchPaymentFlow::finished, this, &TFBillingB::paymentFinished);
 
     m_bottom = new GradientPanel(c);
     m_bottom->setObjectName(QStringLiteral("PanBottom"));
@@ -165,6 +188,12 @@ void TFBillingB::buildControls() {
         b->setGeometry(a.at);
         connect(b, &GradientPanel::clicked, this, [this, &a] { run(a); });
     }
+    // Over the foot of the line list: it shows only while an order waits to be sent.
+    TouchButton* slip = button(QStringLiteral("OrderSlip"));
+    slip->setFont(designFont(13, true));
+    slip->setColors(QColor(255, 250, 200), QColor(255, 214, 90));
+    slip->raise();
+    slip->hide();
     m_clockTimer = new QTimer(this);
     connect(m_clockTimer, &QTimer::timeout, this, &TFBillingB::refreshClockLabel);
     m_clockTimer->start(1000);
@@ -221,6 +250,7 @@ void TFBillingB::formActivate() {
     }
     if (m_state.settings.userIdMode)
         showWaiter();
+    cleanBarSlip();
     showPanel(Panel::Start);
     reloadOpenBills();
 }
@@ -228,6 +258,7 @@ void TFBillingB::formActivate() {
 void TFBillingB::showPanel(Panel panel) {
     m_panel = panel;
     m_orders->hideAll();
+    m_payment->hideAll();
     m_startPanel->setVisible(panel == Panel::Start);
     m_accountPanel->setVisible(panel == Panel::Accounts);
     const bool accounts = panel == Panel::Accounts;
@@ -250,11 +281,50 @@ void TFBillingB::orderPanelShown(int panel) {
     }
 }
 
-void TFBillingB::ordersFinished(const QString& bill) {
+void TFBillingB::ordersFinished(const QString& bill, bool slipOffered) {
     showPanel(Panel::Accounts);
     reloadOpenBills(bill.isEmpty() ? m_bill : bill);
     if (!bill.isEmpty())
         selectBill(bill);
+    bool pending = false;
+    if (slipOffered)
+        RunGuarded(m_prompter, &m_gate, [&] { pending = UserOrderSlipPending(m_db, m_state); });
+    button(QStringLiteral("OrderSlip"))->setVisible(pending);
+}
+
+void TFBillingB::paymentFinished(const QString& bill, bool settled) {
+    showPanel(Panel::Accounts);
+    if (!settled) {
+        reloadOpenBills(bill);
+        return;
+    }
+    m_bill.clear();
+    m_table = QStringLiteral("00");
+    m_wholeBill = false;
+    button(QStringLiteral("TotalBut"))->setText(QStringLiteral("Total"));
+    reloadOpenBills();
+    if (!m_openBills.bills.empty()) {
+        selectBill(m_openBills.bills.front().number);
+        return;
+    }
+    TouchButton* settle = button(QStringLiteral("SettleAccount"));
+    settle->setText(QStringLiteral("Settle Account"));
+    settle->setTextColor(SettleColor);
+}
+
+void TFBillingB::setPrintSink(PrintSink& sink) {
+    m_sink = &sink;
+    m_payment->setPrintSink(sink);
+}
+
+void TFBillingB::cleanBarSlip() {
+    button(QStringLiteral("OrderSlip"))->hide();
+    RunGuarded(m_prompter, &m_gate, [this] { CleanBarslip(m_db, m_state); });
+}
+
+void TFBillingB::chooseBill(const QString& number) {
+    cleanBarSlip();
+    selectBill(number);
 }
 
 // --- Waiter ---------------------------------------------------------------------------------------------
@@ -369,6 +439,7 @@ void TFBillingB::openBill(const QString& table, const QString& pax, const QStrin
 }
 
 void TFBillingB::newAccount() {
+    cleanBarSlip();
     m_account.clear();
     if (!userIdPrompt())
         return;
@@ -391,6 +462,7 @@ void TFBillingB::newAccount() {
 }
 
 void TFBillingB::vipAccount() {
+    cleanBarSlip();
     m_account.clear();
     if (!userIdPrompt())
         return;
@@ -429,6 +501,7 @@ void TFBillingB::vipAccount() {
 }
 
 void TFBillingB::pendingAccounts() {
+    cleanBarSlip();
     if (!userIdPrompt())
         return;
     showPanel(Panel::Accounts);
@@ -514,14 +587,14 @@ void TFBillingB::refreshBill() {
 void TFBillingB::lineUp() {
     const int row = m_accountPanel->currentRow();
     if (row > 0)
-        selectBill(m_accountPanel->billAt(row - 1));
+        chooseBill(m_accountPanel->billAt(row - 1));
 }
 
 void TFBillingB::lineDown() {
     const int row = m_accountPanel->currentRow();
     const QString next = m_accountPanel->billAt(row < 0 ? int(m_openBills.bills.size()) - 1 : row + 1);
     if (!next.isEmpty())
-        selectBill(next);
+        chooseBill(next);
 }
 
 void TFBillingB::totalToday() {
@@ -532,6 +605,7 @@ void TFBillingB::totalToday() {
 }
 
 void TFBillingB::tableButton() {
+    cleanBarSlip();
     m_accountPanel->hint()->setText(QStringLiteral("New VIP account:  Quit and select [VIP Account]"));
     m_accountPanel->hint()->show();
     const auto typed = TFEditAccountNum::ask(this, QStringLiteral("Table Number"), 2, false);
@@ -555,6 +629,7 @@ void TFBillingB::tableButton() {
 }
 
 void TFBillingB::doneButton() {
+    cleanBarSlip();
     showPanel(Panel::Start);
 }
 
@@ -564,6 +639,7 @@ void TFBillingB::backToAccounts() {
 }
 
 void TFBillingB::calculator() {
+    cleanBarSlip();
     TFTSCalc::ask(this);
 }
 
@@ -605,13 +681,24 @@ void TFBillingB::editAccount() {
     }
 }
 void TFBillingB::settleAccount() {
-    notYet(button(QStringLiteral("SettleAccount"))->text());
+    cleanBarSlip();
+    // The first print sums every line of the bill, also those of earlier days.
+    BillView whole;
+    if (!RunGuarded(m_prompter, &m_gate, [&] { whole = LoadBill(m_db, m_clock, m_bill, true); }))
+        return;
+    if (!whole.header || !whole.header->isOpen()) {
+        m_bill.clear();
+        reloadOpenBills();
+        return;
+    }
+    m_payment->settle(whole);
 }
 void TFBillingB::tableAndNickname() {
+    cleanBarSlip();
     notYet(QStringLiteral("Change Table & Nickname"));
 }
 void TFBillingB::printVipBill() {
-    notYet(QStringLiteral("Print VIP Bill"));
+    m_payment->printCustomerStatement(m_view);
 }
 void TFBillingB::closeAccount() {
     notYet(QStringLiteral("Close Account"));
@@ -623,7 +710,58 @@ void TFBillingB::todaysSales() {
     notYet(QStringLiteral("Today's Sales"));
 }
 void TFBillingB::cashDrawer() {
-    notYet(QStringLiteral("Cash Drawer"));
+    cleanBarSlip();
+    m_payment->cashDrawer();
+}
+
+void TFBillingB::printOrderSlip() {
+    TouchButton* slip = button(QStringLiteral("OrderSlip"));
+    slip->hide();
+    PrintServices services = m_payment->services();
+    const LinePrinterSettings printers = LinePrinterSettings::read(WorkstationIni(m_state.dataFolder));
+    PrintOutcome outcome = PrintOutcome::NotWanted;
+    if (!printers.inUse()) {
+        if (!RunGuarded(m_prompter, &m_gate, [&] { outcome = PrintOrderSlip(services, m_table); }))
+            outcome = PrintOutcome::PrinterFailed;
+    } else {
+        SlipLists lists;
+        if (!RunGuarded(m_prompter, &m_gate, [&] { lists = ReadSlipLists(m_db, SlipListing::MarkedOnly); }))
+            return;
+        button(QStringLiteral("TotalBut"))->hide();
+        button(QStringLiteral("EmptyAccount"))->hide();
+        const auto send = [&](const TSLinePrinters::Result& answer) {
+            bool permanent = false;
+            if (answer.moved && !RunGuarded(m_prompter, &m_gate, [&] {
+                    permanent = MayMakeSlipMovesPermanent(m_db, answer.lists.waiter);
+                }))
+                return;
+            if (permanent &&
+                m_prompter.ask(TouchSlipMessage::MakePermanent, TouchSlipMessage::MovedCaption,
+                               Prompter::Buttons::YesNo, Prompter::Icon::Question) == Prompter::Answer::Yes) {
+                QStringList kitchen, bar;
+                for (const SlipLine& l : answer.lists.kitchen)
+                    kitchen << l.item;
+                for (const SlipLine& l : answer.lists.bar)
+                    bar << l.item;
+                RunGuarded(m_prompter, &m_gate, [&] { StoreSlipDestinations(m_db, kitchen, bar); });
+            }
+            if (!RunGuarded(m_prompter, &m_gate, [&] {
+                    outcome = SendLinePrinterSlips(services, answer.lists, answer.sendTotal, printers);
+                }))
+                outcome = PrintOutcome::PrinterFailed;
+        };
+        const auto answer = TSLinePrinters::ask(this, lists, printers.copyToInvoice, send);
+        refreshBill();
+        if (!answer) {
+            slip->show(); // "Back" keeps the queue
+            return;
+        }
+    }
+    // A slip that could not be printed keeps its lines: the button offers it again.
+    bool pending = false;
+    if (outcome != PrintOutcome::Printed && outcome != PrintOutcome::NotWanted)
+        RunGuarded(m_prompter, &m_gate, [&] { pending = UserOrderSlipPending(m_db, m_state); });
+    slip->setVisible(pending);
 }
 
 } // namespace vantorel

@@ -19,6 +19,8 @@ class Prompter;
 class TouchButton;
 class TouchAccountPanel;
 class TouchOrderFlow;
+class TouchPaymentFlow;
+class PrintSink;
 struct ProgramState;
 
 // The touch billing screen: a start panel ("New Account", "VIP Account", "Pending Accounts", "Exit"), the
@@ -34,7 +36,7 @@ public:
                QWidget* parent = nullptr);
     ~TFBillingB() override;
 
-    enum class Panel { Start, Accounts, MenuSelect, ItemNum, Misc, Append };
+    enum class Panel { Start, Accounts, MenuSelect, ItemNum, Misc, Append, Payment };
     Panel panel() const { return m_panel; }
     // The bill selected on the accounts panel, and its table label.
     QString selectedBill() const { return m_bill; }
@@ -45,6 +47,9 @@ public:
     QTreeWidget* billDetails() const;
     InputGate& inputGate() { return m_gate; }
     TouchOrderFlow* orders() const { return m_orders; }
+    TouchPaymentFlow* payment() const { return m_payment; }
+    // Receipts and slips go to this print system instead of CUPS (tests).
+    void setPrintSink(PrintSink& sink);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -66,7 +71,12 @@ private:
     void formActivate();
     void showPanel(Panel panel);
     void orderPanelShown(int panel);
-    void ordersFinished(const QString& bill);
+    void ordersFinished(const QString& bill, bool slipOffered);
+    void paymentFinished(const QString& bill, bool settled);
+    // Drops the user's unsent order-slip lines and hides "Print Order Slip".
+    void cleanBarSlip();
+    // A bill chosen in the list or by the list buttons.
+    void chooseBill(const QString& number);
     void refreshClockLabel();
 
     bool userIdPrompt();
@@ -101,6 +111,7 @@ private:
     void emptyAccount();
     void todaysSales();
     void cashDrawer();
+    void printOrderSlip();
     void notYet(const QString& function);
 
     Database& m_db;
@@ -112,6 +123,8 @@ private:
     GradientPanel* m_startPanel = nullptr;
     TouchAccountPanel* m_accountPanel = nullptr;
     TouchOrderFlow* m_orders = nullptr;
+    TouchPaymentFlow* m_payment = nullptr;
+    PrintSink* m_sink = nullptr;
     GradientPanel* m_bottom = nullptr;
     QLabel* m_clockLabel = nullptr;
     QLabel* m_printerNote = nullptr;

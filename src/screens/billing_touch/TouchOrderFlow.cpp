@@ -55,7 +55,7 @@ TouchOrderFlow::TouchOrderFlow(QWidget* form, QWidget* canvas, const QRect& pane
     connect(m_misc, &TouchMiscPanel::save, this, [this](const TouchMiscPanel::Entry& e) {
         saveMiscellaneous(e.price, e.cost, e.quantity, e.remark);
     });
-    connect(m_append, &TouchAppendPanel::back, this, [this] { emit finished(m_bill); });
+    connect(m_append, &TouchAppendPanel::back, this, [this] { emit finished(m_bill, false); });
     connect(m_append, &TouchAppendPanel::changeQuantity, this, &TouchOrderFlow::changeQuantity);
     connect(m_append, &TouchAppendPanel::changeDiscount, this, &TouchOrderFlow::changeDiscount);
     connect(m_append, &TouchAppendPanel::deleteItem, this, &TouchOrderFlow::deleteItem);
@@ -149,13 +149,13 @@ void TouchOrderFlow::book(bool lastItem) {
                     [&] { result = TouchBookItem(m_db, m_state, m_prompter, m_clock, r); }))
         return;
     if (result.outcome == BillingOutcome::BillClosed) {
-        emit finished(QString());
+        emit finished(QString(), false);
         return;
     }
     if (result.outcome != BillingOutcome::Done)
         return;
     if (lastItem) {
-        emit finished(m_bill);
+        emit finished(m_bill, true);
         return;
     }
     show(Panel::MenuSelect);
@@ -186,7 +186,7 @@ void TouchOrderFlow::saveMiscellaneous(Money price, Money cost, int quantity, co
         }))
         return;
     if (result.outcome == BillingOutcome::Done || result.outcome == BillingOutcome::BillClosed)
-        emit finished(result.outcome == BillingOutcome::Done ? m_bill : QString());
+        emit finished(result.outcome == BillingOutcome::Done ? m_bill : QString(), false);
 }
 
 // --- Line editing ----------------------------------------------------------------------------------------
@@ -201,12 +201,12 @@ bool TouchOrderFlow::reloadLines(const QString& keep) {
 
 void TouchOrderFlow::afterChange(BillingOutcome outcome, const QString& keep) {
     if (outcome == BillingOutcome::BillClosed) {
-        emit finished(QString());
+        emit finished(QString(), false);
         return;
     }
     // With no line of the day left there is nothing more to edit here.
     if (!reloadLines(keep))
-        emit finished(m_bill);
+        emit finished(m_bill, false);
 }
 
 void TouchOrderFlow::changeQuantity() {

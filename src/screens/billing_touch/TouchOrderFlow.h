@@ -42,8 +42,9 @@ public:
 signals:
     // A panel of the flow is shown; the screen hides its own.
     void panelShown(TouchOrderFlow::Panel panel);
-    // Done: back to the accounts panel with the bill selected.
-    void finished(const QString& bill);
+    // Done: back to the accounts panel with the bill selected; `slipOffered` after "Last Item" of an item,
+    // which offers "Print Order Slip".
+    void finished(const QString& bill, bool slipOffered);
 
 private:
     void show(Panel panel);

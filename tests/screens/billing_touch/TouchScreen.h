@@ -113,6 +113,15 @@ public:
         return *this;
     }
 
+    // Any other dialog: the step gets the dialog and answers it.
+    DialogScript& custom(const QString& what, const std::function<void(QWidget*)>& step) {
+        m_steps.push_back([this, what, step](QWidget* w) {
+            titles << what;
+            step(w);
+        });
+        return *this;
+    }
+
     bool finished() const { return m_steps.empty(); }
 
     QStringList titles;

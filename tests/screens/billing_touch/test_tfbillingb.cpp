@@ -316,10 +316,6 @@ private Q_SLOTS:
         QTest::newRow("table and nickname")
             << "TN"
             << "Change Table & Nickname is not part of this version of Vantorel yet.";
-        QTest::newRow("settle") << "SettleAccount"
-                                << "Settle Account is not part of this version of Vantorel yet.";
-        QTest::newRow("cash drawer") << "CashDrawer"
-                                     << "Cash Drawer is not part of this version of Vantorel yet.";
     }
     void laterFunctionsSaySo() {
         QFETCH(QString, button);
