@@ -100,7 +100,9 @@ QString CheckVoidReason(const QString& reason) {
 }
 
 VoidPassword AskVoidPassword(Prompter& prompter, const ProgramState& state) {
-    const auto typed = prompter.askText(VoidText::PasswordPrompt, VoidText::PasswordQuestion, 4, true);
+    const auto typed =
+        prompter.askText(VoidText::PasswordQuestion + QStringLiteral("\n\n") + VoidText::PasswordPrompt,
+                         VoidText::VoidCaption, 4, true);
     if (!typed)
         return VoidPassword::Declined;
     if (state.currentUserId.isEmpty() ||

@@ -175,7 +175,10 @@ private Q_SLOTS:
         VoidFixture f;
         f.prompter.texts.push_back(typed.isValid() ? std::optional(typed.toString()) : std::nullopt);
         QCOMPARE(int(AskVoidPassword(f.prompter, f.state)), answer);
-        QCOMPARE(f.prompter.questions.back().caption, VoidText::PasswordQuestion);
+        QCOMPARE(
+            f.prompter.questions.back().text,
+            QStringLiteral(
+                "Are you certain to void this invoice?\n\nYour Password please\n...a one-time security"));
         if (answer == int(VoidPassword::Wrong)) {
             QCOMPARE(f.prompter.lastMessage(), VoidText::WrongPassword);
             QCOMPARE(f.prompter.messages.back().caption, VoidText::WrongPasswordCaption);

@@ -71,7 +71,10 @@ void TF17::buildControls() {
     m_invoices = listTable(QStringLiteral("InvoiceList"), c, QRect(10, 44, 530, 300),
                            {QStringLiteral("Invoice No."), QStringLiteral("Date"), QStringLiteral("Amount"),
                             QStringLiteral("Name"), QStringLiteral("Credit Card or Number")});
-    m_invoices->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    const int widths[] = {84, 84, 76, 110, 150};
+    for (int i = 0; i < 5; ++i)
+        m_invoices->setColumnWidth(i, widths[i]);
+    m_invoices->horizontalHeader()->setStretchLastSection(true);
     connect(m_invoices, &QTableWidget::itemSelectionChanged, this, [this] { showLines(); });
     m_lines = listTable(QStringLiteral("DetailList"), c, QRect(10, 352, 530, 176),
                         {QStringLiteral("Menu Item"), QStringLiteral("Price"), QStringLiteral("Qty"),
