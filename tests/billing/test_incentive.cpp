@@ -279,6 +279,14 @@ private Q_SLOTS:
         f.state.currentUserId = QStringLiteral("1234");
         f.db->exec(QStringLiteral("UPDATE Utility SET UserID = ?"), {false});
         const QStringList before = f.snapshot();
+        // A waiter without the right is refused before anything else.
+        ProgramState waiter = f.state;
+        waiter.currentUserName = QStringLiteral("ANNA");
+        waiter.currentUserId = QStringLiteral("3456");
+        QVERIFY(!ActivateUserIdForIncentives(*f.db, waiter, f.prompter, f.clock));
+        QVERIFY(f.prompter.lastMessage().startsWith(
+            QStringLiteral("You have not been entitled to toggle User-ID input.")));
+        QVERIFY(!waiter.settings.userIdMode);
         QVERIFY(!ActivateUserIdForIncentives(*f.db, f.state, f.prompter, f.clock));
         QCOMPARE(f.prompter.lastMessage(), IncentiveText::OpenBillsRefusal);
         QCOMPARE(f.snapshot(), before);
