@@ -1,6 +1,7 @@
 #pragma once
 
 #include "billing/BillingTypes.h"
+#include "billing/Incentive.h"
 #include "data/Money.h"
 
 #include <QString>
@@ -13,33 +14,9 @@ class Database;
 class Prompter;
 struct ProgramState;
 
-// The side effects of booking, deleting and changing bill lines. Each runs inside the caller's unit of
+// The side effects of booking, deleting and changing bill lines (the sales and incentive counters are in
+// Incentive.h). Each runs inside the caller's unit of
 // work and changes counters in place, so that workstations never lose each other's updates.
-
-// Adds n x price less the discount to the checked-in user's sales of today and of the month (n < 0
-// takes it back). Nothing without a checked-in user.
-void SalesToPassword(Database& db, const ProgramState& state, int n, int discountPercent, Money price);
-
-// True while incentives are in use and the item carries an incentive.
-bool IsIncentiveItem(Database& db, const ProgramState& state, const QString& item);
-
-// Records n units of an incentive item entered by the checked-in user on the bill, and credits the
-// incentive. For n < 0 only units this user entered are taken back; returns the units recorded (signed).
-int UpdateDailyIncentive(Database& db, const ProgramState& state, const Clock& clock, const QString& bill,
-                         const QString& item, int n, int discountPercent);
-// Adds the item's incentive for n units less the discount to the user's incentive counters.
-void IncentiveToPassword(Database& db, const ProgramState& state, const QString& item, int n,
-                         int discountPercent);
-
-// Before deleting or changing n units of an incentive item: the units the checked-in user may delete or
-// change (asking or telling as needed), 0 to refuse, -1 when no incentive is recorded at all.
-// `action` is " delete " or " edit ".
-int IncentiveMessage(Database& db, const ProgramState& state, Prompter& prompter, const QString& bill,
-                     const QString& action, const QString& item, int discountPercent, int n);
-
-// Moves n units of incentive records of an item from one bill to another (a line transfer).
-void TransferDailyIncentive(Database& db, const QString& fromBill, const QString& toBill, const QString& item,
-                            int discountPercent, int n);
 
 // Unsent order-slip lines of the user at the table: n > 0 after a booking, n < 0 after a deletion.
 void UpdateOrderSlip(Database& db, const ProgramState& state, const QString& table, const QString& item,

@@ -1,5 +1,6 @@
 #include "reports/StaffSales.h"
 
+#include "billing/Incentive.h"
 #include "data/BusinessDay.h"
 #include "data/Clock.h"
 #include "data/Database.h"
@@ -10,6 +11,8 @@
 namespace vantorel {
 
 std::vector<StaffSalesRow> StaffSales(Database& db, const Clock& clock) {
+    // The amounts still on open bills are read from the incentive records: bring them up to date first.
+    RefreshDailyIncentive(db);
     const QDateTime now = clock.now();
     const Rows rows = db.query(
         QStringLiteral(

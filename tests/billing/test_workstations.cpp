@@ -1,3 +1,4 @@
+#include "data/Money.h"
 #include "data/SqlNames.h"
 #include "support/TempDataFolder.h"
 
@@ -61,6 +62,52 @@ private Q_SLOTS:
             const Money counted = counter->money(QStringLiteral("SalesToday"));
             QVERIFY(lines > Money());
             QCOMPARE(counted, lines);
+        }
+    }
+
+    // With user IDs and incentives in use, the users' incentive records and counters lose no unit either.
+    void incentivesOfTillsBookingAtOnce() {
+        test::TempDataFolder folder(true);
+        {
+            auto db = folder.open();
+            db->exec(QStringLiteral("UPDATE Utility SET UserID = ?"), {true});
+            db->exec(QStringLiteral("UPDATE Items SET Incentive = ? WHERE Desc1 <> 'Miscellaneous'"),
+                     {QVariant::fromValue(Money::fromCents(10))});
+        }
+        const int perTill = 150;
+        const QStringList users[] = {{"Tom", "2345", "31"}, {"Anna", "3456", "32"}};
+        std::vector<std::unique_ptr<QProcess>> tills;
+        for (const QStringList& u : users) {
+            auto p = std::make_unique<QProcess>();
+            p->start(QStringLiteral(BOOKING_WORKER_EXE),
+                     {folder.path(), u[0], u[1], u[2], QString::number(perTill)});
+            tills.push_back(std::move(p));
+        }
+        QStringList numbers;
+        for (auto& p : tills) {
+            QVERIFY(p->waitForFinished(600000));
+            QVERIFY2(p->exitCode() == 0, p->readAllStandardError().constData());
+            numbers << QString::fromUtf8(p->readAllStandardOutput()).trimmed();
+        }
+        auto db = folder.open();
+        for (qsizetype i = 0; i < 2; ++i) {
+            const int units =
+                db->scalar(QStringLiteral(
+                               "SELECT COALESCE(SUM(b.Quantity), 0) FROM BillB b WHERE b.BillBBillA = ? "
+                               "AND EXISTS (SELECT 1 FROM Items i WHERE i.Desc1 = b.%1 AND i.Incentive > 0)")
+                               .arg(SqlName("Item")),
+                           {numbers[i]})
+                    .toInt();
+            QVERIFY(units > 0);
+            QCOMPARE(db->scalar(QStringLiteral(
+                                    "SELECT SUM(ItemNumber) FROM DailyIncentive WHERE BillNumber = ? AND "
+                                    "UserID = ?"),
+                                {numbers[i], users[i][1]})
+                         .toInt(),
+                     units);
+            const auto counter = db->queryOne(
+                QStringLiteral("SELECT IncentiveToday FROM Pswd WHERE UserName = ?"), {users[i][0]});
+            QCOMPARE(counter->money(QStringLiteral("IncentiveToday")), Money::fromCents(10).times(units));
         }
     }
 };

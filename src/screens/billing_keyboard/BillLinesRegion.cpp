@@ -77,6 +77,32 @@ BillLinesRegion::BillLinesRegion(QWidget* parent) : QWidget(parent) {
     m_printVipBill->hide();
     m_incentive->hide();
     m_lockScreen->hide();
+    m_incentiveFigures =
+        MakeLabel(this, QString(), QRect(364, 26, 238, 96), 13, true, QStringLiteral("IncentiveFigures"));
+    m_incentiveFigures->setAutoFillBackground(true);
+    m_incentiveFigures->setFrameShape(QFrame::Box);
+    m_incentiveFigures->setAlignment(Qt::AlignCenter);
+    m_incentiveFigures->hide();
+}
+
+void BillLinesRegion::showIncentiveFigures(const std::optional<IncentiveFigures>& figures) {
+    m_incentive->setText(figures ? QStringLiteral("Close") : QStringLiteral("Incentive"));
+    m_incentiveFigures->setVisible(figures.has_value());
+    if (!figures)
+        return;
+    const auto cell = [](Money m) { return QStringLiteral("<td align=right>%1</td>").arg(FormatAmount(m)); };
+    m_incentiveFigures->setText(
+        QStringLiteral(
+            "<b>%1</b><table cellspacing=4><tr><td></td><td align=right>Sales</td>"
+            "<td align=right>Incentive</td></tr><tr><td>M</td>%2%3</tr><tr><td>D</td>%4%5</tr></table>")
+            .arg(figures->user.toHtmlEscaped(), cell(figures->salesThisMonth),
+                 cell(figures->incentiveThisMonth), cell(figures->salesToday),
+                 cell(figures->incentiveToday)));
+    m_incentiveFigures->raise();
+}
+
+bool BillLinesRegion::incentiveFiguresShown() const {
+    return m_incentiveFigures->isVisible();
 }
 
 void BillLinesRegion::setOrderSlipShown(bool shown) {

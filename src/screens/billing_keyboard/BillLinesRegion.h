@@ -1,6 +1,7 @@
 #pragma once
 
 #include "billing/Bills.h"
+#include "billing/Incentive.h"
 
 #include <QWidget>
 
@@ -39,6 +40,10 @@ public:
     QPushButton* deleteLine() const { return m_delete; }
     QPushButton* transferLine() const { return m_transfer; }
     void setOrderSlipShown(bool shown);
+    // The checked-in user's sales and incentive figures over the line list ("Incentive" turns into
+    // "Close"); none hides them.
+    void showIncentiveFigures(const std::optional<IncentiveFigures>& figures);
+    bool incentiveFiguresShown() const;
 
 private:
     QLabel* m_header = nullptr;
@@ -59,6 +64,7 @@ private:
     QPushButton* m_edit = nullptr;
     QPushButton* m_delete = nullptr;
     QPushButton* m_transfer = nullptr;
+    QLabel* m_incentiveFigures = nullptr;
 };
 
 } // namespace vantorel

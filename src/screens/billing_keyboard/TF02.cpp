@@ -123,8 +123,16 @@ void TF02::wireControls() {
     connect(m_lines->closeAccount(), &QPushButton::clicked, this, &TF02::closeAccount);
     connect(m_lines->totalAccount(), &QPushButton::clicked, this, &TF02::toggleWholeAccount);
     connect(m_lines->printVipBill(), &QPushButton::clicked, this, &TF02::printVipBill);
-    connect(m_lines->incentive(), &QPushButton::clicked, this,
-            [this] { notAvailable(QStringLiteral("The incentive figures")); });
+    connect(m_lines->incentive(), &QPushButton::clicked, this, [this] {
+        if (m_lines->incentiveFiguresShown()) {
+            m_lines->showIncentiveFigures(std::nullopt);
+            return;
+        }
+        IncentiveFigures figures;
+        if (RunGuarded(m_context.prompter, &m_context.gate,
+                       [&] { figures = LoadIncentiveFigures(m_db, m_state); }))
+            m_lines->showIncentiveFigures(figures);
+    });
     connect(m_lines->lockScreen(), &QPushButton::clicked, this,
             [this] { notAvailable(QStringLiteral("Lock Screen")); });
     connect(m_lines->editLine(), &QPushButton::clicked, this, [this] { lineAction(QLatin1Char('E')); });
@@ -473,6 +481,7 @@ const std::vector<TF02::FunctionKey>& TF02::functionKeys() {
 void TF02::functionKey(int key) {
     if (anyPanelOpen())
         return;
+    m_lines->showIncentiveFigures(std::nullopt);
     const auto& keys = functionKeys();
     const auto row =
         std::find_if(keys.begin(), keys.end(), [key](const FunctionKey& f) { return f.key == key; });
@@ -850,6 +859,7 @@ void TF02::printVipBill() {
 }
 
 void TF02::lineAction(QChar action) {
+    m_lines->showIncentiveFigures(std::nullopt);
     const auto line = m_lines->currentLine();
     if (!line) {
         m_prompter.showMessage(QStringLiteral("Please select an item from the bill!  "), QString(),

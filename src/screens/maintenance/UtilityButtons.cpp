@@ -10,6 +10,8 @@
 #include "screens/main/PendingScreen.h"
 #include "screens/maintenance/TF09.h"
 #include "screens/maintenance/TF12.h"
+#include "screens/maintenance/TF17.h"
+#include "screens/maintenance/TF30.h"
 #include "screens/maintenance/TF37.h"
 #include "screens/maintenance/TFTScreen.h"
 #include "screens/maintenance/TFutils.h"
@@ -30,6 +32,7 @@
 #include "screens/settings/TF07.h"
 #include "screens/settings/TF10.h"
 #include "screens/settings/TF16.h"
+#include "screens/settings/TF21.h"
 #include "startup/ConnectionHolder.h"
 
 namespace vantorel {
@@ -89,10 +92,9 @@ std::vector<UtilityButton> UtilityButtons() {
 
     // Billing
     add(Screen(QStringLiteral("ReprintBut"), QStringLiteral("Reprint Invoice"), P::Billing,
-               QStringLiteral("TF17"), StandIn(QStringLiteral("Reprint Invoice")),
-               N::ReceiptsOn | N::LocalDatabase | N::Bills));
+               QStringLiteral("TF17"), OpenScreen<TF17>(), N::ReceiptsOn | N::LocalDatabase | N::Bills));
     add(Screen(QStringLiteral("VoidBut"), QStringLiteral("Void Invoice"), P::Billing, QStringLiteral("TF30"),
-               StandIn(QStringLiteral("Void Invoice")), N::Bills | N::MenuItems));
+               OpenScreen<TF30>(), N::Bills | N::MenuItems));
 
     // Menu
     {
@@ -157,7 +159,7 @@ std::vector<UtilityButton> UtilityButtons() {
     {
         UtilityButton incentives =
             Screen(QStringLiteral("IncentivesBut"), QStringLiteral("Incentives"), P::Maintenance,
-                   QStringLiteral("TF21"), StandIn(QStringLiteral("Incentives")), N::LocalDatabase);
+                   QStringLiteral("TF21"), OpenScreen<TF21>(), N::LocalDatabase);
         incentives.shown = [](UtilityContext& c) { return !c.state.settings.touchMode; };
         add(incentives);
     }

@@ -712,6 +712,37 @@ private Q_SLOTS:
         QVERIFY(s.listed("LineList").isEmpty());
     }
 
+    void incentiveFiguresOfTheUser() {
+        ModalDriver driver;
+        KeyboardScreen s([&](KeyboardScreen& k) {
+            SetUserIdMode(*k.db, true, 60000);
+            k.db->exec(QStringLiteral("UPDATE Items SET Incentive = ? WHERE Desc1 = 'Fish and Chips'"),
+                       {QVariant::fromValue(Money::fromCents(100))});
+            LoadSettingsCopies(*k.db, k.state.settings);
+            driver.whenOpen<TFuserID>([](TFuserID* prompt) {
+                prompt->idField()->setText(QStringLiteral("2345"));
+                prompt->toBilling();
+            });
+        });
+        QVERIFY(s.child<QPushButton>("IncentiveBut")->isVisible());
+        s.openTable(QStringLiteral("4"));
+        s.book(QStringLiteral("FM1"), QStringLiteral("2"));
+        s.click("IncentiveBut");
+        QLabel* figures = s.child<QLabel>("IncentiveFigures");
+        QVERIFY(figures->isVisible());
+        QVERIFY(figures->text().contains(QStringLiteral("Tom")));
+        QVERIFY(
+            figures->text().contains(QStringLiteral("<td align=right>33.00</td><td align=right>2.00</td>")));
+        QCOMPARE(s.child<QPushButton>("IncentiveBut")->text(), QStringLiteral("Close"));
+        s.click("IncentiveBut");
+        QVERIFY(!figures->isVisible());
+        QCOMPARE(s.child<QPushButton>("IncentiveBut")->text(), QStringLiteral("Incentive"));
+        // Another function closes the figures first.
+        s.click("IncentiveBut");
+        s.key(Qt::Key_F1);
+        QVERIFY(!figures->isVisible());
+    }
+
     void closingLeavesTheScreen() {
         KeyboardScreen s;
         s.openTable(QStringLiteral("4"));
