@@ -394,6 +394,10 @@ BillingOutcome RefundCustomerAccount(Database& db, const ProgramState& state, Pr
     return BillingOutcome::Done;
 }
 
+Rows RefundReceiptRows(Database& db, const QString& name) {
+    return db.query(QStringLiteral("SELECT * FROM StackedBill, Utility WHERE StackedBill.Customer = ?"), {name});
+}
+
 CloseView PrepareClose(Database& db, const QString& name) {
     CloseView v;
     const auto a = LoadCustomerAccount(db, name);

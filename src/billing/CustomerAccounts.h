@@ -2,6 +2,7 @@
 
 #include "billing/BillingTypes.h"
 #include "data/Money.h"
+#include "data/Row.h"
 
 #include <QDateTime>
 #include <QString>
@@ -77,6 +78,9 @@ RefundView PrepareRefund(Database& db, const QString& name);
 BillingOutcome RefundCustomerAccount(Database& db, const ProgramState& state, Prompter& prompter,
                                      const Clock& clock, const QString& name,
                                      const std::function<bool()>& printReceipt);
+
+// The refund receipt's data: the account's row joined with the restaurant's settings row.
+Rows RefundReceiptRows(Database& db, const QString& name);
 
 // The closing panel's statement: debt, nothing owed either way, or credit of the customer.
 struct CloseView {
