@@ -82,6 +82,23 @@ DailyFigures ComputeDailyFigures(Database& db, const ProgramState& state, const 
     return f;
 }
 
+UserSalesCounters LoadUserSalesCounters(Database& db, const ProgramState& state) {
+    UserSalesCounters c;
+    if (state.currentUserId.isEmpty())
+        return c;
+    const auto row = db.queryOne(QStringLiteral("SELECT SalesThisMonth, SalesToday, IncentiveThisMonth, "
+                                                "IncentiveToday FROM Pswd WHERE %1 = ?")
+                                     .arg(SqlName(QStringLiteral("Password"))),
+                                 {state.currentUserId});
+    if (!row)
+        return c;
+    c.salesThisMonth = row->money(QStringLiteral("SalesThisMonth"));
+    c.salesToday = row->money(QStringLiteral("SalesToday"));
+    c.incentiveThisMonth = row->money(QStringLiteral("IncentiveThisMonth"));
+    c.incentiveToday = row->money(QStringLiteral("IncentiveToday"));
+    return c;
+}
+
 bool MayViewTodaysSales(Database& db, const ProgramState& state, const Clock& clock, Prompter& prompter,
                         const QString& typedCode) {
     const QString code = typedCode.trimmed().left(4);

@@ -34,4 +34,13 @@ DailyFigures ComputeDailyFigures(Database& db, const ProgramState& state, const 
 bool MayViewTodaysSales(Database& db, const ProgramState& state, const Clock& clock, Prompter& prompter,
                         const QString& typedCode);
 
+// The checked-in user's sales and incentive counters (the "Incentive" figures of the keyboard screen).
+struct UserSalesCounters {
+    Money salesThisMonth;
+    Money salesToday;
+    Money incentiveThisMonth;
+    Money incentiveToday;
+};
+UserSalesCounters LoadUserSalesCounters(Database& db, const ProgramState& state);
+
 } // namespace vantorel

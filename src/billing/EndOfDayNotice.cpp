@@ -1,5 +1,7 @@
 #include "billing/EndOfDayNotice.h"
 
+#include "data/Formats.h"
+
 namespace vantorel {
 
 namespace {
@@ -15,6 +17,16 @@ bool EndOfDayNotice::due(const QDateTime& now) {
         return false;
     m_announced = now.date();
     return true;
+}
+
+QString EndOfDayNoticeText(const QDateTime& now) {
+    const QDateTime yesterday = now.addDays(-1);
+    return QStringLiteral("Accounting is from 6:00 a.m. on ") +
+           FormatDateTimeVcl(yesterday, QStringLiteral("dddd")) + QStringLiteral(" to 6:00 a.m. on ") +
+           FormatDateTimeVcl(now, QStringLiteral("dddd")) +
+           QStringLiteral("\r\rAfter 6:00 a.m. you will not be able to edit orders on any open accounts! \r"
+                          "Payment of these bills will be recorded on ") +
+           FormatDateTimeVcl(now, QStringLiteral("dd-mm-yy")) + QStringLiteral(".");
 }
 
 } // namespace vantorel

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QString>
 
 namespace vantorel {
 
@@ -16,5 +17,8 @@ public:
 private:
     QDate m_announced; // the calendar day whose 05:45 was announced
 };
+
+// The notice's text for the business day ending at the next 06:00.
+QString EndOfDayNoticeText(const QDateTime& now);
 
 } // namespace vantorel
