@@ -1,5 +1,6 @@
 #include "SettingsScreenFixture.h"
 #include "billing/CustomerAccountTexts.h"
+#include "print/ReportPrinting.h"
 #include "screens/settings/AccountFieldsPanel.h"
 #include "screens/settings/AccountQuestionPanel.h"
 #include "screens/settings/TF11.h"
@@ -89,6 +90,14 @@ private Q_SLOTS:
         QVERIFY(!f->fieldsPanel()->isParked());
         QVERIFY(s.events().contains(
             QStringLiteral("VIP - Account Refund 250.00 to Miller, account closed|Maria")));
+    }
+
+    // The receipt the customer signs can be laid out from the template every data folder receives.
+    void refundReceiptTemplate() {
+        SettingsScreen<TF11> s;
+        const auto tmpl =
+            LoadReportTemplate(s.folder.path(), QStringLiteral("PRINT/REPORTS/TF11.FRF"), s.prompter);
+        QVERIFY2(tmpl, qPrintable(s.prompter.lastMessage()));
     }
 
     void nothingToRefundOffersNoYes() {
