@@ -28,6 +28,7 @@
 #include "screens/billing_keyboard/CashReturnPanel.h"
 #include "screens/billing_keyboard/FirstInvoicePanel.h"
 #include "screens/billing_keyboard/KeyboardControls.h"
+#include "screens/billing_keyboard/LinePrinterPanel.h"
 #include "screens/billing_keyboard/MiscellaneousDialog.h"
 #include "screens/billing_keyboard/NewAccountPanel.h"
 #include "screens/billing_keyboard/OpenAccountsRegion.h"
@@ -119,6 +120,7 @@ void TF02::buildControls() {
     m_miscellaneous = new MiscellaneousDialog(m_prompter, c);
     m_startupCash = new StartupCashPanel(c);
     m_billComment = new BillCommentPanel(c);
+    m_linePrinter = new LinePrinterPanel(m_prompter, c);
     m_incentiveFigures =
         MakeLabel(c, QString(), QRect(420, 560, 370, 22), 13, true, QStringLiteral("IncentiveFigures"));
     m_incentiveFigures->setStyleSheet(QStringLiteral("background: white; color: darkblue;"));
@@ -200,6 +202,8 @@ void TF02::wireControls() {
     });
     connect(m_startupCash, &StartupCashPanel::answered, this, &TF02::startupCashAnswered);
     connect(m_billComment, &BillCommentPanel::saved, this, &TF02::commentSaved);
+    connect(m_linePrinter, &LinePrinterPanel::sendRequested, this, &TF02::sendLinePrinterSlips);
+    connect(m_linePrinter, &LinePrinterPanel::back, this, &TF02::leaveLinePrinters);
     connect(m_billComment, &BillCommentPanel::cancelled, this, [this] {
         m_billComment->close();
         backToEntry();
@@ -377,7 +381,7 @@ void TF02::backToEntry() {
 bool TF02::anyPanelOpen() const {
     for (const KeyboardPanel* p : std::initializer_list<const KeyboardPanel*>{
              m_tableBox, m_newAccount, m_vipAccount, m_firstPrint, m_payment, m_cashReturn, m_miscellaneous,
-             m_startupCash, m_billComment}) {
+             m_startupCash, m_billComment, m_linePrinter}) {
         if (p->isOpen())
             return true;
     }
@@ -733,11 +737,6 @@ void TF02::openMiscellaneous() {
 
 // --- Side functions -------------------------------------------------------------------------------------
 
-void TF02::notAvailable(const QString& function) {
-    m_prompter.showMessage(function + QStringLiteral(" is not part of this version of Vantorel yet."),
-                           QStringLiteral("  Not available yet"), Prompter::Icon::Information);
-}
-
 void TF02::cashDrawer() {
     leaveOrderSlip();
     const auto code =
@@ -763,8 +762,13 @@ void TF02::orderSlip() {
                     [&] { pending = UserOrderSlipPending(m_db, m_state, table); }) ||
         !pending)
         return;
-    if (LinePrinterSettings::read(WorkstationIni(m_state.dataFolder)).inUse()) {
-        notAvailable(QStringLiteral("Sending order slips to the kitchen and bar printers"));
+    const LinePrinterSettings printers = LinePrinterSettings::read(WorkstationIni(m_state.dataFolder));
+    if (printers.inUse()) {
+        SlipLists lists;
+        if (!RunGuarded(m_context.prompter, &m_context.gate, [&] { lists = ReadSlipLists(m_db); }))
+            return;
+        setRegionsEnabled(false);
+        m_linePrinter->openFor(lists, printers.copyToInvoice);
         return;
     }
     RunGuarded(m_context.prompter, &m_context.gate, [&] {
@@ -775,6 +779,29 @@ void TF02::orderSlip() {
     if (pending && !m_unprintedSlips.contains(table))
         m_unprintedSlips << table;
     m_lines->setOrderSlipShown(pending);
+    backToEntry();
+}
+
+void TF02::sendLinePrinterSlips() {
+    const LinePrinterSettings printers = LinePrinterSettings::read(WorkstationIni(m_state.dataFolder));
+    PrintOutcome outcome = PrintOutcome::PrinterFailed;
+    RunGuarded(m_context.prompter, &m_context.gate, [&] {
+        PrintServices services{m_db, m_state, m_clock, m_prompter, m_context.printSink()};
+        outcome =
+            SendLinePrinterSlips(services, m_linePrinter->lists(), m_linePrinter->sendTotal(), printers);
+    });
+    if (outcome != PrintOutcome::Printed && outcome != PrintOutcome::NotWanted) {
+        // The slip was not sent: its lines stay queued and the waiter may try again or go back.
+        m_linePrinter->sendFailed();
+        return;
+    }
+    m_linePrinter->close();
+    m_lines->setOrderSlipShown(false);
+    backToEntry();
+}
+
+void TF02::leaveLinePrinters() {
+    m_linePrinter->close();
     backToEntry();
 }
 

@@ -19,6 +19,7 @@ class BillCommentPanel;
 class BillLinesRegion;
 class CashReturnPanel;
 class FirstInvoicePanel;
+class LinePrinterPanel;
 class MiscellaneousDialog;
 class NewAccountPanel;
 class OpenAccountsRegion;
@@ -123,7 +124,8 @@ private:
     void toggleIncentive();
     void lockScreen();
     void idleReturn();
-    void notAvailable(const QString& function);
+    void sendLinePrinterSlips();
+    void leaveLinePrinters();
 
     Database& m_db;
     ProgramState& m_state;
@@ -146,6 +148,7 @@ private:
     MiscellaneousDialog* m_miscellaneous = nullptr;
     StartupCashPanel* m_startupCash = nullptr;
     BillCommentPanel* m_billComment = nullptr;
+    LinePrinterPanel* m_linePrinter = nullptr;
     QLabel* m_incentiveFigures = nullptr;
     QTimer* m_ticker = nullptr;
     EndOfDayNotice m_endOfDay;

@@ -1,9 +1,12 @@
 #include "KeyboardScreen.h"
 #include "billing/BillComment.h"
 #include "billing/BillingMessages.h"
+#include "data/WorkstationIni.h"
 #include "screens/access/TFuserID.h"
 #include "screens/billing_keyboard/BillCommentPanel.h"
 #include "support/ModalDriver.h"
+
+#include <QFile>
 
 using namespace vantorel;
 using namespace vantorel::test;
@@ -133,6 +136,57 @@ private Q_SLOTS:
         s.form->tick();
         s.settle();
         QCOMPARE(driver.ran(), 2);
+    }
+
+    void linePrinterSlip_data() {
+        QTest::addColumn<bool>("templatePresent");
+        QTest::newRow("sent") << true;
+        QTest::newRow("template missing: kept") << false;
+    }
+    void linePrinterSlip() {
+        QFETCH(bool, templatePresent);
+        KeyboardScreen s([](KeyboardScreen& k) {
+            addSoup(k); // a kitchen item
+            const WorkstationIni ini(k.state.dataFolder);
+            ini.setKitchenPrinter(QStringLiteral("Receipts"));
+            ini.setKitchenPrinterType(QStringLiteral("(Thermal)"));
+            ini.setBarPrinter(QStringLiteral("Receipts"));
+            ini.setBarPrinterType(QStringLiteral("(Thermal)"));
+        });
+        if (!templatePresent)
+            QVERIFY(QFile::remove(s.folder.path() + QStringLiteral("/PRINT/RPT/BarslipLP.frf")));
+        s.openTable(QStringLiteral("4"));
+        s.book(QStringLiteral("TS1"), QStringLiteral("2"));
+        s.key(Qt::Key_F9);
+        QVERIFY(s.panelOpen("LinePrinterPanel"));
+        auto* kitchen = s.child<QTreeWidget>("KitchenList");
+        auto* bar = s.child<QTreeWidget>("BarList");
+        QCOMPARE(kitchen->topLevelItemCount(), 2);
+        // A remark for the first portion, the second moved to the bar list.
+        s.prompter.texts = {QStringLiteral("no salt  please ")};
+        s.enter();
+        QCOMPARE(kitchen->topLevelItem(0)->text(2), QStringLiteral("No Salt  Please"));
+        kitchen->setCurrentItem(kitchen->topLevelItem(1));
+        s.key(Qt::Key_Right, Qt::ControlModifier);
+        QCOMPARE(kitchen->topLevelItemCount(), 1);
+        QCOMPARE(bar->topLevelItemCount(), 1);
+        s.click("SlipSendBut");
+        if (templatePresent) {
+            QCOMPARE(s.prints.titles.size(), 2);
+            QVERIFY(!s.panelOpen("LinePrinterPanel"));
+            QCOMPARE(s.value(QStringLiteral("SELECT count(*) FROM BarSlip")).toInt(), 0);
+        } else {
+            // Nothing sent, the lines stay queued, and the waiter may try again or go back.
+            QVERIFY(s.prints.titles.isEmpty());
+            QVERIFY(s.prompter.lastMessage().startsWith(
+                QStringLiteral("Essential printing-files have been erased from your diskdrive!")));
+            QVERIFY(s.panelOpen("LinePrinterPanel"));
+            QVERIFY(s.child<QPushButton>("SlipSendBut")->isEnabled());
+            QCOMPARE(s.value(QStringLiteral("SELECT count(*) FROM BarSlip")).toInt(), 2);
+            s.click("SlipBackBut");
+            QVERIFY(!s.panelOpen("LinePrinterPanel"));
+            QCOMPARE(s.value(QStringLiteral("SELECT count(*) FROM BarSlip")).toInt(), 2);
+        }
     }
 
     void endOfDayNoticeOnce() {
