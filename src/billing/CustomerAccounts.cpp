@@ -395,7 +395,8 @@ BillingOutcome RefundCustomerAccount(Database& db, const ProgramState& state, Pr
 }
 
 Rows RefundReceiptRows(Database& db, const QString& name) {
-    return db.query(QStringLiteral("SELECT * FROM StackedBill, Utility WHERE StackedBill.Customer = ?"), {name});
+    return db.query(QStringLiteral("SELECT * FROM StackedBill, Utility WHERE StackedBill.Customer = ?"),
+                    {name});
 }
 
 CloseView PrepareClose(Database& db, const QString& name) {
