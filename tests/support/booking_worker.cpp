@@ -11,11 +11,13 @@
 #include <iostream>
 
 // One workstation of the concurrency test: opens a bill at its own table and books items on it, each booking
-// its own action. Usage: booking_worker DATAFOLDER USERNAME USERID TABLE COUNT. Prints the bill number.
+// its own action. Usage: booking_worker DATAFOLDER USERNAME USERID TABLE COUNT [BILL]. With BILL it books on
+// that open bill (a customer account's, shared by every worker) instead of opening its own. Prints the bill
+// number.
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 6)
+    if (args.size() != 6 && args.size() != 7)
         return 2;
     using namespace vantorel;
     ProgramState state;
@@ -26,7 +28,13 @@ int main(int argc, char* argv[]) {
     LoadSettingsCopies(*db, state.settings);
     test::ScriptedPrompter prompter;
     const Clock& clock = SystemClock::instance();
-    const BillOpenResult bill = CreateQuickBill(*db, state, prompter, clock, args[4], QStringLiteral("2"));
+    BillOpenResult bill;
+    if (args.size() == 7) {
+        bill.outcome = BillingOutcome::Done;
+        bill.billNumber = args[6];
+    } else {
+        bill = CreateQuickBill(*db, state, prompter, clock, args[4], QStringLiteral("2"));
+    }
     if (bill.outcome != BillingOutcome::Done) {
         std::cerr << "cannot open a bill: " << prompter.lastMessage().toStdString() << std::endl;
         return 1;

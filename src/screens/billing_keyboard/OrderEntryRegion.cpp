@@ -1,6 +1,7 @@
 #include "screens/billing_keyboard/OrderEntryRegion.h"
 
 #include "billing/BillAmounts.h"
+#include "billing/BillStore.h"
 #include "billing/BillingMessages.h"
 #include "billing/Quantities.h"
 #include "billing/TableLabels.h"
@@ -152,6 +153,10 @@ void OrderEntryRegion::buildControls() {
                            true, QStringLiteral("CostNote"));
     m_costNote->setStyleSheet(QStringLiteral("color: darkred;"));
     m_costNote->hide();
+    m_editingLabel = MakeLabel(this, QStringLiteral("Editing"), QRect(556, 108, 232, 20), 14, true,
+                               QStringLiteral("EditingLabel"));
+    m_editingLabel->setStyleSheet(QStringLiteral("color: red;"));
+    m_editingLabel->hide();
     m_gauge = new QProgressBar(this);
     m_gauge->setObjectName(QStringLiteral("EntertainmentGauge"));
     m_gauge->setGeometry(556, 154, 232, 18);
@@ -278,6 +283,8 @@ void OrderEntryRegion::setSearchMode(Mode mode) {
 
 void OrderEntryRegion::resetEntry() {
     m_chosen.reset();
+    m_editing.reset();
+    m_editingLabel->hide();
     m_price->clear();
     m_price->setReadOnly(true);
     m_price->setStyleSheet(QString());
@@ -511,6 +518,10 @@ void OrderEntryRegion::okClick() {
         flashNoBill();
         return;
     }
+    if (m_editing) {
+        changeLine();
+        return;
+    }
     if (!m_chosen || m_chosen->miscellaneous) {
         focusEntry();
         return;
@@ -549,6 +560,56 @@ void OrderEntryRegion::bookMiscellaneous(const MiscellaneousEntry& entry) {
     request.miscellaneousCost = entry.cost;
     request.miscellaneousComment = entry.comment;
     book(request);
+}
+
+void OrderEntryRegion::startEditing(const BillLine& line) {
+    resetEntry();
+    m_editing = BillLineRef{line.billNumber, line.lineNumber,      line.item,
+                            line.price,      line.discountPercent, line.quantity};
+    m_chosen = ChosenItem{line.item, line.price, false, billingdetail::IsMiscellaneous(line.item), false};
+    m_code->setText(line.item);
+    m_price->setText(line.price.toPlainString(2));
+    m_quantity->setText(QString::number(line.quantity));
+    m_foc->setChecked(line.isFreeOfCharge());
+    m_discount->setText(QString::number(line.isFreeOfCharge() ? 100 : line.discountPercent));
+    updateTotal();
+    m_editingLabel->show();
+    m_quantity->setFocus();
+    m_quantity->selectAll();
+}
+
+void OrderEntryRegion::changeLine() {
+    const QString quantity = m_quantity->text().trimmed();
+    if (!ParseQuantity(quantity)) {
+        quantityEntered();
+        return;
+    }
+    EditRequest request;
+    request.line = *m_editing;
+    request.quantity = quantity;
+    request.freeOfCharge = m_foc->isChecked();
+    request.discountPercent = request.freeOfCharge ? 0 : ParseDiscountPercent(m_discount->text()).value_or(0);
+    LineResult result;
+    if (!RunGuarded(m_context.prompter, &m_context.gate, [&] {
+            result = EditBill(m_context.db, m_context.state, m_context.prompter, m_context.clock, request);
+        }))
+        return;
+    switch (result.outcome) {
+    case BillingOutcome::Done:
+        if (result.account)
+            setAccount(result.account);
+        emit booked(result, request.line.billNumber);
+        return;
+    case BillingOutcome::BillClosed:
+    case BillingOutcome::BillChanged:
+        emit billGone(result.outcome);
+        return;
+    case BillingOutcome::Refused:
+    case BillingOutcome::Cancelled:
+        m_quantity->setFocus();
+        m_quantity->selectAll();
+        return;
+    }
 }
 
 void OrderEntryRegion::book(const BookItemRequest& request) {

@@ -47,6 +47,11 @@ public:
     bool setMenuMode() const { return m_setMenuMode; }
     void toggleSetMenu();
 
+    // Loads a line of the selected bill into the entry fields to change its quantity, discount or FOC;
+    // OK then changes the line instead of booking. Esc or "B" leaves editing.
+    void startEditing(const BillLine& line);
+    bool editing() const { return m_editing.has_value(); }
+
     // The Miscellaneous dialog answered: books the item with its price, cost, quantity and remark.
     void bookMiscellaneous(const MiscellaneousEntry& entry);
     void okClick();
@@ -81,6 +86,7 @@ private:
     void fillMenuGroups();
     void fillGroupItems();
     void book(const BookItemRequest& request);
+    void changeLine();
     void showHeader();
     std::optional<Money> typedPrice() const;
     int typedQuantity() const;
@@ -102,6 +108,7 @@ private:
     bool m_setMenuAvailable = false;
     bool m_setMenuMode = false;
     std::optional<ChosenItem> m_chosen;
+    std::optional<BillLineRef> m_editing;
     bool m_flashing = false;
 
     QLabel* m_header = nullptr;
@@ -125,6 +132,7 @@ private:
     QLabel* m_customerNote = nullptr;
     QLabel* m_blockedNote = nullptr;
     QLabel* m_costNote = nullptr;
+    QLabel* m_editingLabel = nullptr;
     QProgressBar* m_gauge = nullptr;
 };
 

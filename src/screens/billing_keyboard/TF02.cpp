@@ -1,12 +1,16 @@
 #include "screens/billing_keyboard/TF02.h"
 
+#include "billing/BillComment.h"
 #include "billing/BillLines.h"
 #include "billing/BillStore.h"
 #include "billing/BillingMessages.h"
 #include "billing/CashDrawer.h"
+#include "billing/DailyFigures.h"
 #include "billing/Settlement.h"
 #include "billing/TableLabels.h"
 #include "billing/TaxSettings.h"
+#include "data/AmountText.h"
+#include "data/Clock.h"
 #include "data/Database.h"
 #include "data/ProgramState.h"
 #include "data/Prompter.h"
@@ -19,21 +23,26 @@
 #include "print/PrintServices.h"
 #include "print/ReceiptPrinting.h"
 #include "screens/access/TFuserID.h"
+#include "screens/billing_keyboard/BillCommentPanel.h"
 #include "screens/billing_keyboard/BillLinesRegion.h"
 #include "screens/billing_keyboard/CashReturnPanel.h"
 #include "screens/billing_keyboard/FirstInvoicePanel.h"
 #include "screens/billing_keyboard/KeyboardControls.h"
+#include "screens/billing_keyboard/LinePrinterPanel.h"
 #include "screens/billing_keyboard/MiscellaneousDialog.h"
 #include "screens/billing_keyboard/NewAccountPanel.h"
 #include "screens/billing_keyboard/OpenAccountsRegion.h"
 #include "screens/billing_keyboard/OrderEntryRegion.h"
 #include "screens/billing_keyboard/PaymentPanel.h"
 #include "screens/billing_keyboard/StartupCashPanel.h"
+#include "screens/billing_keyboard/TF02A.h"
 #include "screens/billing_keyboard/TableBox.h"
 #include "screens/billing_keyboard/UserPhoto.h"
 #include "screens/billing_keyboard/VipAccountPanel.h"
 #include "ui/RunGuarded.h"
+#include "ui/TFTSCalc.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +50,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
+#include <functional>
 
 namespace vantorel {
 
@@ -51,6 +61,23 @@ constexpr int NoVipFlashMilliseconds = 800;
 const QString MiscellaneousInventoryNote = QStringLiteral(
     "If the miscellaneous item contains Menu Items that are under     \nInventory Control you MUST adjust "
     "inventory of that item!     \n\nPlease go to Utilities/Inventory/Adjust Inventory.");
+
+// Sees every key press and click of the application, and lets them pass.
+class InputWatch : public QObject {
+public:
+    InputWatch(QObject* parent, std::function<void()> onInput)
+        : QObject(parent), m_onInput(std::move(onInput)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
+            m_onInput();
+        return false;
+    }
+
+private:
+    std::function<void()> m_onInput;
+};
 
 QString functionKeyName(int key) {
     return QStringLiteral("F%1").arg(key - Qt::Key_F1 + 1);
@@ -92,6 +119,14 @@ void TF02::buildControls() {
     m_cashReturn = new CashReturnPanel(m_context, c);
     m_miscellaneous = new MiscellaneousDialog(m_prompter, c);
     m_startupCash = new StartupCashPanel(c);
+    m_billComment = new BillCommentPanel(c);
+    m_linePrinter = new LinePrinterPanel(m_prompter, c);
+    m_ticker = new QTimer(this);
+    m_ticker->setInterval(1000);
+    connect(m_ticker, &QTimer::timeout, this, &TF02::tick);
+    m_lastInput = m_clock.now();
+    // Any key or click anywhere, dialogs included, counts as input for the idle return.
+    qApp->installEventFilter(new InputWatch(this, [this] { m_lastInput = m_clock.now(); }));
 
     m_entry->installKeyFilter(this);
     m_top->list()->installEventFilter(this);
@@ -133,8 +168,7 @@ void TF02::wireControls() {
                        [&] { figures = LoadIncentiveFigures(m_db, m_state); }))
             m_lines->showIncentiveFigures(figures);
     });
-    connect(m_lines->lockScreen(), &QPushButton::clicked, this,
-            [this] { notAvailable(QStringLiteral("Lock Screen")); });
+    connect(m_lines->lockScreen(), &QPushButton::clicked, this, &TF02::lockScreen);
     connect(m_lines->editLine(), &QPushButton::clicked, this, [this] { lineAction(QLatin1Char('E')); });
     connect(m_lines->deleteLine(), &QPushButton::clicked, this, [this] { lineAction(QLatin1Char('D')); });
     connect(m_lines->transferLine(), &QPushButton::clicked, this, [this] { lineAction(QLatin1Char('M')); });
@@ -172,6 +206,13 @@ void TF02::wireControls() {
         m_entry->focusEntry();
     });
     connect(m_startupCash, &StartupCashPanel::answered, this, &TF02::startupCashAnswered);
+    connect(m_billComment, &BillCommentPanel::saved, this, &TF02::commentSaved);
+    connect(m_linePrinter, &LinePrinterPanel::sendRequested, this, &TF02::sendLinePrinterSlips);
+    connect(m_linePrinter, &LinePrinterPanel::back, this, &TF02::leaveLinePrinters);
+    connect(m_billComment, &BillCommentPanel::cancelled, this, [this] {
+        m_billComment->close();
+        backToEntry();
+    });
 }
 
 void TF02::formCreate() {
@@ -210,7 +251,10 @@ void TF02::formActivate() {
     int idleTimeout = 0;
     RunGuarded(m_context.prompter, &m_context.gate, [&] { idleTimeout = ReadUtility(m_db).billingTimer; });
     m_lines->incentive()->setVisible(m_state.settings.incentivesInUse);
-    m_lines->lockScreen()->setVisible(m_state.settings.userIdMode && idleTimeout > 0);
+    m_idleTimeout = m_state.settings.userIdMode ? idleTimeout : 0;
+    m_lines->lockScreen()->setVisible(m_idleTimeout > 0);
+    m_lastInput = m_clock.now();
+    m_ticker->start();
     m_entry->setSearchMode(OrderEntryRegion::Mode::SpeedCode);
     m_entry->setSetMenuAvailable(m_state.settings.setMenuPricesActive);
     if (m_state.settings.userIdMode)
@@ -342,7 +386,7 @@ void TF02::backToEntry() {
 bool TF02::anyPanelOpen() const {
     for (const KeyboardPanel* p : std::initializer_list<const KeyboardPanel*>{
              m_tableBox, m_newAccount, m_vipAccount, m_firstPrint, m_payment, m_cashReturn, m_miscellaneous,
-             m_startupCash}) {
+             m_startupCash, m_billComment, m_linePrinter}) {
         if (p->isOpen())
             return true;
     }
@@ -463,13 +507,13 @@ const std::vector<TF02::FunctionKey>& TF02::functionKeys() {
         {Qt::Key_F4, QStringLiteral("Settle Account"), QStringLiteral("SettleBut"), true, true,
          [](TF02& s) { s.settleAccount(); }},
         {Qt::Key_F5, QStringLiteral("Sales today"), QStringLiteral("SalesTodayBut"), false, false,
-         [](TF02& s) { s.notAvailable(QStringLiteral("Today's sales summary")); }},
+         [](TF02& s) { s.salesToday(); }},
         {Qt::Key_F6, QStringLiteral("Bill comment"), QStringLiteral("BillCommentBut"), true, false,
-         [](TF02& s) { s.notAvailable(QStringLiteral("The bill comment")); }},
+         [](TF02& s) { s.billComment(); }},
         {Qt::Key_F7, QStringLiteral("Cash drawer"), QStringLiteral("CashDrawerBut"), false, false,
          [](TF02& s) { s.cashDrawer(); }},
         {Qt::Key_F8, QStringLiteral("Calculator"), QStringLiteral("CalculatorBut"), false, false,
-         [](TF02& s) { s.notAvailable(QStringLiteral("The calculator")); }},
+         [](TF02& s) { s.calculator(); }},
         {Qt::Key_F9, QStringLiteral("Order Slip"), QStringLiteral("OrderSlipBut"), true, false,
          [](TF02& s) { s.orderSlip(); }},
         {Qt::Key_F10, QStringLiteral("Close"), QStringLiteral("CloseBut"), false, true,
@@ -485,10 +529,8 @@ void TF02::functionKey(int key) {
     const auto& keys = functionKeys();
     const auto row =
         std::find_if(keys.begin(), keys.end(), [key](const FunctionKey& f) { return f.key == key; });
-    if (row == keys.end()) {
-        notAvailable(functionKeyName(key));
+    if (row == keys.end())
         return;
-    }
     if ((row->needsBill && m_bill.isEmpty()) || (!row->onBlockedAccount && m_entry->accountBlocked())) {
         m_prompter.beep(0);
         return;
@@ -701,11 +743,6 @@ void TF02::openMiscellaneous() {
 
 // --- Side functions -------------------------------------------------------------------------------------
 
-void TF02::notAvailable(const QString& function) {
-    m_prompter.showMessage(function + QStringLiteral(" is not part of this version of Vantorel yet."),
-                           QStringLiteral("  Not available yet"), Prompter::Icon::Information);
-}
-
 void TF02::cashDrawer() {
     leaveOrderSlip();
     const auto code =
@@ -731,8 +768,13 @@ void TF02::orderSlip() {
                     [&] { pending = UserOrderSlipPending(m_db, m_state, table); }) ||
         !pending)
         return;
-    if (LinePrinterSettings::read(WorkstationIni(m_state.dataFolder)).inUse()) {
-        notAvailable(QStringLiteral("Sending order slips to the kitchen and bar printers"));
+    const LinePrinterSettings printers = LinePrinterSettings::read(WorkstationIni(m_state.dataFolder));
+    if (printers.inUse()) {
+        SlipLists lists;
+        if (!RunGuarded(m_context.prompter, &m_context.gate, [&] { lists = ReadSlipLists(m_db); }))
+            return;
+        setRegionsEnabled(false);
+        m_linePrinter->openFor(lists, printers.copyToInvoice);
         return;
     }
     RunGuarded(m_context.prompter, &m_context.gate, [&] {
@@ -743,6 +785,29 @@ void TF02::orderSlip() {
     if (pending && !m_unprintedSlips.contains(table))
         m_unprintedSlips << table;
     m_lines->setOrderSlipShown(pending);
+    backToEntry();
+}
+
+void TF02::sendLinePrinterSlips() {
+    const LinePrinterSettings printers = LinePrinterSettings::read(WorkstationIni(m_state.dataFolder));
+    PrintOutcome outcome = PrintOutcome::PrinterFailed;
+    RunGuarded(m_context.prompter, &m_context.gate, [&] {
+        PrintServices services{m_db, m_state, m_clock, m_prompter, m_context.printSink()};
+        outcome =
+            SendLinePrinterSlips(services, m_linePrinter->lists(), m_linePrinter->sendTotal(), printers);
+    });
+    if (outcome != PrintOutcome::Printed && outcome != PrintOutcome::NotWanted) {
+        // The slip was not sent: its lines stay queued and the waiter may try again or go back.
+        m_linePrinter->sendFailed();
+        return;
+    }
+    m_linePrinter->close();
+    m_lines->setOrderSlipShown(false);
+    backToEntry();
+}
+
+void TF02::leaveLinePrinters() {
+    m_linePrinter->close();
     backToEntry();
 }
 
@@ -780,6 +845,16 @@ void TF02::closeScreen() {
     }
     askUserId(true);
     if (isVisible()) {
+        // The next user: the time-out, photo and name of this user, the incentive and lock buttons afresh.
+        int idleTimeout = 0;
+        RunGuarded(m_context.prompter, &m_context.gate,
+                   [&] { idleTimeout = ReadUtility(m_db).billingTimer; });
+        m_idleTimeout = idleTimeout;
+        m_lines->lockScreen()->setText(QStringLiteral("Lock Screen"));
+        m_lines->lockScreen()->setVisible(m_idleTimeout > 0);
+        if (m_incentiveFigures->isVisible())
+            toggleIncentive();
+        m_lastInput = m_clock.now();
         showUser();
         backToEntry();
     }
@@ -889,12 +964,168 @@ void TF02::lineAction(QChar action) {
         backToEntry();
         return;
     }
-    if (action == QLatin1Char('M') && billingdetail::IsMiscellaneous(line->item)) {
+    if (action == QLatin1Char('E')) {
+        m_lines->showLineButtons(false);
+        m_entry->startEditing(*line);
+        return;
+    }
+    if (billingdetail::IsMiscellaneous(line->item)) {
         m_prompter.beep(0);
         return;
     }
-    notAvailable(action == QLatin1Char('E') ? QStringLiteral("Changing a line")
-                                            : QStringLiteral("Merge & Split"));
+    transferLine(*line);
+}
+
+void TF02::transferLine(const BillLine& line) {
+    if (!m_view.header)
+        return;
+    if (!RunGuarded(m_context.prompter, &m_context.gate, [this] { m_openBills = LoadOpenBillList(m_db); }))
+        return;
+    if (m_openBills.bills.size() < 2) {
+        const auto m = BillingMessage::OnlyOneAccount();
+        m_prompter.showMessage(m.text, m.caption, Prompter::Icon::Information);
+        backToEntry();
+        return;
+    }
+    const QString from = m_view.header->table;
+    const auto typed =
+        m_prompter.askText(QStringLiteral("Transfer From Table ") + TableDisplayLabel(from) +
+                               QStringLiteral("\n") + QString::number(line.quantity) + QStringLiteral(" x ") +
+                               line.item + QStringLiteral("\n\nTransfer To Table"),
+                           QStringLiteral("   Merge & Split"), 3, false);
+    if (!typed || typed->trimmed().isEmpty()) {
+        backToEntry();
+        return;
+    }
+    // Digits with an optional letter, the digits padded to two.
+    QString digits = typed->trimmed();
+    QString letter;
+    if (!digits.isEmpty() && digits.back().isLetter()) {
+        letter = QString(digits.back().toLower());
+        digits.chop(1);
+    }
+    const TableInput input = ParseTableInput(digits);
+    const QString target = input.table + letter;
+    QString toBill;
+    for (const OpenBillEntry& e : m_openBills.bills) {
+        if (!input.table.isEmpty() && e.table.compare(target, Qt::CaseInsensitive) == 0)
+            toBill = e.number;
+    }
+    const auto refuse = [this](const BillingMessage::Text& m) {
+        m_prompter.showMessage(m.text, m.caption, Prompter::Icon::Exclamation);
+        backToEntry();
+    };
+    if (target.compare(from, Qt::CaseInsensitive) == 0)
+        return refuse(BillingMessage::TransferSameTable());
+    if (toBill.isEmpty())
+        return refuse(BillingMessage::TransferNoTarget());
+    const auto quantity =
+        m_prompter.askText(QStringLiteral("Quantity to transfer\nEnter [A] to transfer All items on bill"),
+                           QStringLiteral("   Merge & Split"), 3, false);
+    if (!quantity || quantity->trimmed().isEmpty()) {
+        backToEntry();
+        return;
+    }
+    const QString q = quantity->trimmed();
+    LineResult result;
+    bool ran = false;
+    if (q.compare(QLatin1String("A"), Qt::CaseInsensitive) == 0) {
+        ran = RunGuarded(m_context.prompter, &m_context.gate, [&] {
+            result = TransferAllItems(m_db, m_state, m_prompter, m_clock, m_bill, toBill);
+        });
+    } else {
+        bool ok = false;
+        const int n = q.toInt(&ok);
+        if (!ok || n <= 0) {
+            return refuse(BillingMessage::InvalidInput());
+        }
+        if (n > line.quantity)
+            return refuse(BillingMessage::TransferLimit(line.quantity));
+        TransferRequest request;
+        request.fromBill = m_bill;
+        request.toBill = toBill;
+        request.item = line.item;
+        request.discountPercent = line.discountPercent;
+        request.price = line.price;
+        request.quantity = n;
+        ran = RunGuarded(m_context.prompter, &m_context.gate,
+                         [&] { result = HandleBillB(m_db, m_state, m_prompter, m_clock, request); });
+    }
+    if (!ran)
+        return;
+    if (result.outcome == BillingOutcome::Done)
+        reloadOpenBills(toBill);
+    else if (result.outcome == BillingOutcome::BillClosed || result.outcome == BillingOutcome::BillChanged)
+        reloadOpenBills();
+    backToEntry();
+}
+
+void TF02::billComment() {
+    if (m_bill.isEmpty())
+        return;
+    BillCommentView view;
+    if (!RunGuarded(m_context.prompter, &m_context.gate, [&] { view = LoadBillComment(m_db, m_bill); }))
+        return;
+    setRegionsEnabled(false);
+    m_billComment->openFor(m_bill, view);
+}
+
+void TF02::commentSaved(const QString& bill, const QString& comment) {
+    BillingOutcome outcome = BillingOutcome::Refused;
+    if (!RunGuarded(m_context.prompter, &m_context.gate,
+                    [&] { outcome = SetBillComment(m_db, m_prompter, bill, comment); }))
+        return;
+    if (outcome == BillingOutcome::Refused) {
+        m_billComment->commentField()->setFocus();
+        return;
+    }
+    m_billComment->close();
+    if (outcome == BillingOutcome::BillClosed)
+        reloadOpenBills();
+    backToEntry();
+}
+
+void TF02::salesToday() {
+    TF02A::ask(this, m_db, m_state, m_prompter, m_clock);
+    backToEntry();
+}
+
+void TF02::calculator() {
+    TFTSCalc::ask(this);
+    backToEntry();
+}
+
+void TF02::lockScreen() {
+    m_idleTimeout = 0;
+    m_lines->lockScreen()->setText(QStringLiteral("Screen locked"));
+    backToEntry();
+}
+
+void TF02::tick() {
+    const QDateTime now = m_clock.now();
+    if (m_endOfDay.due(now)) {
+        m_ticker->stop();
+        m_prompter.showMessage(EndOfDayNoticeText(now), QStringLiteral("Attention:"),
+                               Prompter::Icon::Information);
+        m_lastInput = m_clock.now();
+        m_ticker->start();
+        return;
+    }
+    if (m_idleTimeout > 0 && !anyPanelOpen() && m_entry->isEnabled() &&
+        m_lastInput.msecsTo(now) > m_idleTimeout)
+        idleReturn();
+}
+
+void TF02::idleReturn() {
+    m_ticker->stop();
+    m_entry->resetEntry();
+    if (m_incentiveFigures->isVisible())
+        toggleIncentive();
+    m_lines->showLineButtons(false);
+    closeScreen();
+    m_lastInput = m_clock.now();
+    if (isVisible())
+        m_ticker->start();
 }
 
 } // namespace vantorel

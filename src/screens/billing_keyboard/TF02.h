@@ -1,6 +1,7 @@
 #pragma once
 
 #include "billing/Bills.h"
+#include "billing/EndOfDayNotice.h"
 #include "screens/billing_keyboard/BillingContext.h"
 #include "screens/billing_keyboard/CustomerDevices.h"
 #include "ui/FullScreenForm.h"
@@ -9,12 +10,16 @@
 #include <vector>
 
 class QKeyEvent;
+class QLabel;
+class QTimer;
 
 namespace vantorel {
 
+class BillCommentPanel;
 class BillLinesRegion;
 class CashReturnPanel;
 class FirstInvoicePanel;
+class LinePrinterPanel;
 class MiscellaneousDialog;
 class NewAccountPanel;
 class OpenAccountsRegion;
@@ -42,6 +47,9 @@ public:
     InputGate& inputGate() { return m_gate; }
     // The bill whose lines are shown, or empty.
     QString selectedBill() const { return m_bill; }
+    BillCommentPanel* billCommentPanel() const { return m_billComment; }
+    // One tick of the screen's one-second timer: the idle return and the end-of-day notice.
+    void tick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -108,7 +116,15 @@ private:
     void toggleWholeAccount();
     void printVipBill();
     void lineAction(QChar action);
-    void notAvailable(const QString& function);
+    void transferLine(const BillLine& line);
+    void billComment();
+    void commentSaved(const QString& bill, const QString& comment);
+    void salesToday();
+    void calculator();
+    void lockScreen();
+    void idleReturn();
+    void sendLinePrinterSlips();
+    void leaveLinePrinters();
 
     Database& m_db;
     ProgramState& m_state;
@@ -130,6 +146,12 @@ private:
     CashReturnPanel* m_cashReturn = nullptr;
     MiscellaneousDialog* m_miscellaneous = nullptr;
     StartupCashPanel* m_startupCash = nullptr;
+    BillCommentPanel* m_billComment = nullptr;
+    LinePrinterPanel* m_linePrinter = nullptr;
+    QTimer* m_ticker = nullptr;
+    EndOfDayNotice m_endOfDay;
+    QDateTime m_lastInput;
+    int m_idleTimeout = 0; // ms, user-ID mode only; 0 = no idle return
 
     OpenBillList m_openBills;
     QString m_bill;

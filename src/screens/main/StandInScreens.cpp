@@ -2,23 +2,14 @@
 
 #include "data/ProgramState.h"
 #include "screens/billing_keyboard/TF02.h"
+#include "screens/billing_keyboard/TF02A.h"
 #include "screens/billing_touch/TFBillingB.h"
-#include "screens/main/PendingScreen.h"
 #include "screens/maintenance/TFutils.h"
 #include "ui/TouchPrompter.h"
 
 #include <QCoreApplication>
 
 namespace vantorel {
-
-namespace {
-
-void showPending(TFMain& main, const QString& title, const QString& text) {
-    PendingScreen screen(main.clock(), title, text, &main);
-    screen.execModal();
-}
-
-} // namespace
 
 MainScreenOpeners StandInOpeners() {
     MainScreenOpeners o;
@@ -37,8 +28,8 @@ MainScreenOpeners StandInOpeners() {
             QCoreApplication::exit(1);
     };
     o.salesSummary = [](TFMain& main) {
-        showPending(main, QStringLiteral("Today's Sales"),
-                    QStringLiteral("Today's sales summary is not part of this version of Vantorel yet."));
+        ConnectionHolder connection(main.state());
+        TF02A::ask(&main, connection.db(), main.state(), main.prompter(), main.clock());
     };
     o.utilities = [](TFMain& main) {
         TFutils menu(main.state(), main.prompter(), main.clock(), &main);

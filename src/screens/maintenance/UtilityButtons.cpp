@@ -31,6 +31,7 @@
 #include "screens/settings/TF06.h"
 #include "screens/settings/TF07.h"
 #include "screens/settings/TF10.h"
+#include "screens/settings/TF11.h"
 #include "screens/settings/TF16.h"
 #include "screens/settings/TF21.h"
 #include "startup/ConnectionHolder.h"
@@ -175,7 +176,7 @@ std::vector<UtilityButton> UtilityButtons() {
     add(Screen(QStringLiteral("EventsBut"), QStringLiteral("Events"), P::Utilities, QStringLiteral("TF12"),
                OpenScreen<TF12>()));
     add(Screen(QStringLiteral("VipAccountsBut"), QStringLiteral("VIP Accounts"), P::Utilities,
-               QStringLiteral("TF11"), StandIn(QStringLiteral("VIP Accounts"))));
+               QStringLiteral("TF11"), OpenScreen<TF11>()));
     add(PanelButton(QStringLiteral("DatabaseBut"), QStringLiteral("Database"), P::Utilities,
                     P::DatabasePanel));
     add(Screen(QStringLiteral("ConnectBut"), QStringLiteral("Connect to Network"), P::DatabasePanel,

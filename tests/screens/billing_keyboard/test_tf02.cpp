@@ -5,6 +5,7 @@
 #include "billing/MenuItems.h"
 #include "screens/access/TFuserID.h"
 #include "support/ModalDriver.h"
+#include "ui/TFTSCalc.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -508,25 +509,38 @@ private Q_SLOTS:
         KeyboardScreen s;
         s.openTable(QStringLiteral("4"));
         s.child<QPushButton>("BillCommentBut")->click();
-        QCOMPARE(s.prompter.lastMessage(),
-                 QStringLiteral("The bill comment is not part of this version of Vantorel yet."));
+        s.settle();
+        QVERIFY(s.panelOpen("BillCommentPanel"));
+        QVERIFY(s.focused("CommentEdit"));
+        s.key(Qt::Key_Escape);
+        QVERIFY(!s.panelOpen("BillCommentPanel"));
         s.child<QPushButton>("TableBut")->click();
         QVERIFY(s.panelOpen("TableBox"));
     }
 
-    void keysOfLaterVersionsSayNotYet_data() {
-        QTest::addColumn<int>("key");
-        QTest::newRow("F5") << int(Qt::Key_F5);
-        QTest::newRow("F6") << int(Qt::Key_F6);
-        QTest::newRow("F8") << int(Qt::Key_F8);
-    }
-    void keysOfLaterVersionsSayNotYet() {
-        QFETCH(int, key);
+    void sideFunctionKeys() {
         KeyboardScreen s;
         s.openTable(QStringLiteral("4"));
-        s.key(Qt::Key(key));
-        QVERIFY(s.prompter.lastMessage().endsWith(
-            QStringLiteral("is not part of this version of Vantorel yet.")));
+        // F5 asks for a user code first; no code, no figures.
+        s.prompter.texts = {QString()};
+        s.key(Qt::Key_F5);
+        QCOMPARE(s.prompter.questions.back().text, QStringLiteral("Enter your User Code"));
+        QVERIFY(s.focused("CodeEdit"));
+        // F6 opens the comment; F8 the calculator, which keeps its result until closed.
+        s.key(Qt::Key_F6);
+        QVERIFY(s.panelOpen("BillCommentPanel"));
+        s.key(Qt::Key_Escape);
+        test::ModalDriver driver;
+        QString shown;
+        driver.whenOpen<TFTSCalc>([&shown](TFTSCalc* calc) {
+            for (const char* k : {"1", "2", "+", "3", "="})
+                calc->press(QString::fromLatin1(k));
+            shown = calc->shown();
+            calc->press(QStringLiteral("Off"));
+        });
+        s.key(Qt::Key_F8);
+        QCOMPARE(driver.ran(), 1);
+        QCOMPARE(shown, QStringLiteral("15.00"));
         QVERIFY(s.focused("CodeEdit"));
     }
 

@@ -1,11 +1,11 @@
 #include "data/Clock.h"
 #include "data/ProgramState.h"
 #include "data/Settings.h"
-#include "screens/main/PendingScreen.h"
 #include "screens/maintenance/TF12.h"
 #include "screens/maintenance/TFTScreen.h"
 #include "screens/maintenance/TFutils.h"
 #include "screens/settings/TF07.h"
+#include "screens/settings/TF11.h"
 #include "support/AccessRows.h"
 #include "support/ModalDriver.h"
 #include "support/ScriptedPrompter.h"
@@ -146,19 +146,19 @@ private Q_SLOTS:
         QVERIFY(m.form->panelShown(UtilityPanel::Restaurant));
     }
 
-    void aScreenStillToComeSaysSo() {
+    void vipAccountsOpensTheAccountScreen() {
         Menu m;
         m.open();
         m.group(UtilityGroup::Utilities);
         test::ModalDriver driver;
-        QString shown;
-        driver.whenOpen<PendingScreen>([&shown](PendingScreen* s) {
-            shown = s->control<QLabel>(QStringLiteral("text"))->text();
-            s->backButton()->click();
+        QString title;
+        driver.whenOpen<TF11>([&title](TF11* s) {
+            title = s->title();
+            s->done(0);
         });
         m.click("VipAccountsBut");
         QCOMPARE(driver.ran(), 1);
-        QCOMPARE(shown, QStringLiteral("VIP Accounts is not part of this version of Vantorel yet."));
+        QCOMPARE(title, QStringLiteral("VIP Customer Accounts"));
     }
 
     void eventsOpensTheEventViewer() {
