@@ -751,10 +751,50 @@ def lan_setup():
     return "\n".join(lines) + "\n"
 
 
+def account_refund():
+    lines = ['# Refund of a customer account: the receipt the customer signs for the deposit paid back.',
+             "# Dataset: the account's StackedBill row joined with the Utility row (the restaurant's details).",
+             'title Refund of Customer Account',
+             'page A5',
+             'width 60',
+             '',
+             '[ReportHeader]',
+             '  bold big center {Name}',
+             '  center {Address}',
+             '  blank',
+             '  bold center Refund of Customer Account',
+             '  center printed {#now:datetime}',
+             '  blank',
+             '',
+             '[Detail]',
+             '  text Customer:          {Customer}',
+             '  text Account opened by: {BillOpenedBy}',
+             '  blank',
+             '  text Deposits paid:     {DepositAmount:money:>14}',
+             '  text Credit line:       {MaxCredit:money:>14}',
+             '  text Consumption:       {Consumption:money:>14}',
+             '  text Available credit:  {AvailableCredit:money:>14}',
+             '  text Paid in, in all:   {AccumPay:money:>14}',
+             '  text Last deposit:      {LastDepositDate:datetime=dd/MM/yyyy}',
+             '  blank',
+             "  text The deposit left after this account's consumption is paid",
+             '  text back to the customer and the account is closed.',
+             '  blank',
+             '  blank',
+             '  text Received: ______________________    Date: ___________',
+             '  blank',
+             '  text For the restaurant: ______________________',
+             '',
+             '[PageFooter]',
+             '  right Page {#page}']
+    return "\n".join(lines) + "\n"
+
+
 def write_menu_reports():
     write("REPORTS/TF27A.frf", item_list())
     write("REPORTS/TF15.frf", menu_costs())
     write("REPORTS/LanSetup.FRF", lan_setup())
+    write("REPORTS/TF11.FRF", account_refund())
 
 
 def write(path, text):
