@@ -852,8 +852,7 @@ void TF02::closeScreen() {
         m_idleTimeout = idleTimeout;
         m_lines->lockScreen()->setText(QStringLiteral("Lock Screen"));
         m_lines->lockScreen()->setVisible(m_idleTimeout > 0);
-        if (m_incentiveFigures->isVisible())
-            toggleIncentive();
+        m_lines->showIncentiveFigures(std::nullopt);
         m_lastInput = m_clock.now();
         showUser();
         backToEntry();
@@ -1119,8 +1118,7 @@ void TF02::tick() {
 void TF02::idleReturn() {
     m_ticker->stop();
     m_entry->resetEntry();
-    if (m_incentiveFigures->isVisible())
-        toggleIncentive();
+    m_lines->showIncentiveFigures(std::nullopt);
     m_lines->showLineButtons(false);
     closeScreen();
     m_lastInput = m_clock.now();
