@@ -204,8 +204,7 @@ std::vector<ItemRow> ImportComparisonItems(Database& db) {
     return rows;
 }
 
-TransferResult TransferImport(Database& db, const QString& dataFolder, const ImportList& list,
-                              Prompter& prompter) {
+TransferResult TransferImport(Database& db, const QString& dataFolder, const ImportList& list) {
     std::vector<ImportLine> lines;
     for (auto it = list.lines.rbegin(); it != list.lines.rend(); ++it) {
         const QString name = NormaliseImportedName(it->name);
@@ -258,11 +257,6 @@ TransferResult TransferImport(Database& db, const QString& dataFolder, const Imp
     std::sort(result.leftOver.begin(), result.leftOver.end(), [](const ImportLine& a, const ImportLine& b) {
         return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
     });
-    if (!result.leftOver.empty())
-        prompter.showMessage(
-            QStringLiteral("Menu Items in the right box were not transferred because of  \n"
-                           "duplicate names.\n\nYou may want to note down these Menu Items..."),
-            ImportCaption, Prompter::Icon::Information);
     if (result.added > 0) {
         QString text = QStringLiteral("%1 Menu Items have been added to the %2 existing items.")
                            .arg(result.added)
@@ -290,6 +284,14 @@ TransferResult TransferImport(Database& db, const QString& dataFolder, const Imp
                 .arg(result.existing);
     }
     return result;
+}
+
+void ReportLeftOver(const TransferResult& result, Prompter& prompter) {
+    if (!result.leftOver.empty())
+        prompter.showMessage(
+            QStringLiteral("Menu Items in the right box were not transferred because of  \n"
+                           "duplicate names.\n\nYou may want to note down these Menu Items..."),
+            ImportCaption, Prompter::Icon::Information);
 }
 
 std::vector<ItemRow> ImportedItems(Database& db) {

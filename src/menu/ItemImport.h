@@ -63,9 +63,10 @@ struct TransferResult {
     QString summary;                  // the result panel's text
 };
 // Normalises the names, appends the new ones in one unit of work with the file registered, and ensures
-// the miscellaneous item. Duplicates are reported through the prompter.
-TransferResult TransferImport(Database& db, const QString& dataFolder, const ImportList& list,
-                              Prompter& prompter);
+// the miscellaneous item.
+TransferResult TransferImport(Database& db, const QString& dataFolder, const ImportList& list);
+// Tells about the names left over, once the lists show them.
+void ReportLeftOver(const TransferResult& result, Prompter& prompter);
 
 // Imported rows not yet given a main group through the allocation (code exactly "TM"), current ones.
 std::vector<ItemRow> ImportedItems(Database& db);

@@ -25,7 +25,9 @@ struct Fixture : MenuFixture {
         const auto list = ReadImportList(path, prompter);
         if (!list)
             return std::nullopt;
-        return TransferImport(*db, state.dataFolder, *list, prompter);
+        const TransferResult result = TransferImport(*db, state.dataFolder, *list);
+        ReportLeftOver(result, prompter);
+        return result;
     }
     QStringList imported() {
         QStringList rows;
@@ -375,7 +377,7 @@ private Q_SLOTS:
             if (sql.contains(QStringLiteral("INSERT INTO Items")) && ++inserts == 2)
                 throw DatabaseError(QStringLiteral("disk full"));
         });
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, TransferImport(*f.db, f.state.dataFolder, *list, f.prompter));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, TransferImport(*f.db, f.state.dataFolder, *list));
         f.db->setStatementHook({});
         QCOMPARE(f.snapshot(), before);
     }

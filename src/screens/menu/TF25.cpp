@@ -315,8 +315,10 @@ void TF25::updateButtons() {
         b->setEnabled(b->isEnabled() && !m_importMode);
     if (auto* b = control<QPushButton>(QStringLiteral("UndoBut")))
         b->setVisible(m_importMode);
-    if (auto* b = control<QPushButton>(QStringLiteral("ImportBut")))
+    if (auto* b = control<QPushButton>(QStringLiteral("ImportBut"))) {
         b->setGeometry(m_importMode ? QRect(506, 490, 62, 40) : QRect(506, 490, 130, 40));
+        b->setEnabled(b->isEnabled() && !m_importMode);
+    }
 }
 
 void TF25::addClick() {

@@ -32,7 +32,8 @@ const QString Explanation = QStringLiteral(
     "The characrters [ ' ] and [ & ] will be filtered out. The name will be cut to 28 characters (to fit "
     "printout of receipts). The cost of the Menu Item will be provisionally set at 33% of the sales price "
     "(all "
-    "can be edited later).\r\rIf you are ready ...");
+    "can be edited later).\r\r");
+const QString Ready = QStringLiteral("If you are ready ...");
 // Newer spreadsheets (.xlsx) and lists saved as CSV (";" or ",") are read as well.
 const QString Newer =
     QStringLiteral("Excel 2007 and later (.xlsx) and CSV text files (.csv) can be read too.");
@@ -55,7 +56,9 @@ QTreeWidget* makeList(const QString& name, QWidget* parent, const QRect& at) {
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setHeaderLabels({QStringLiteral("Menu Item"), QStringLiteral("Price")});
     list->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-    list->setColumnWidth(0, at.width() - 110);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->header()->setStretchLastSection(true);
+    list->setColumnWidth(0, at.width() - 120);
     return list;
 }
 
@@ -81,7 +84,7 @@ TImp1::TImp1(Database& db, ProgramState& state, Prompter& prompter, QWidget* par
 
     m_firstPage = new QWidget(c);
     m_firstPage->setGeometry(0, 36, 800, 484);
-    auto* text = MakeLabel(shown(Explanation) + QStringLiteral("\n\n") + Newer, m_firstPage,
+    auto* text = MakeLabel(shown(Explanation) + Newer + QStringLiteral("\n\n") + Ready, m_firstPage,
                            QRect(20, 4, 760, 380), 14);
     text->setObjectName(QStringLiteral("ExplanationLab"));
     text->setWordWrap(true);
@@ -102,16 +105,16 @@ TImp1::TImp1(Database& db, ProgramState& state, Prompter& prompter, QWidget* par
     m_leftLabel->setObjectName(QStringLiteral("LeftLab"));
     m_rightLabel = MakeLabel(QString(), m_listPage, QRect(405, 0, 385, 24), 14, true);
     m_rightLabel->setObjectName(QStringLiteral("RightLab"));
-    m_left = makeList(QStringLiteral("LeftList"), m_listPage, QRect(10, 26, 385, 270));
-    m_right = makeList(QStringLiteral("RightList"), m_listPage, QRect(405, 26, 385, 270));
-    m_result = MakeLabel(QString(), m_listPage, QRect(10, 302, 640, 178), 12);
+    m_left = makeList(QStringLiteral("LeftList"), m_listPage, QRect(10, 26, 385, 250));
+    m_right = makeList(QStringLiteral("RightList"), m_listPage, QRect(405, 26, 385, 250));
+    m_result = MakeLabel(QString(), m_listPage, QRect(10, 282, 640, 200), 12);
     m_result->setObjectName(QStringLiteral("ResultLab"));
     m_result->setWordWrap(true);
     m_result->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_transfer = MakeButton(QStringLiteral("Transfer to Vantorel"), QStringLiteral("TransferBut"), m_listPage,
-                            QRect(600, 310, 190, 42));
+                            QRect(600, 290, 190, 42));
     m_listCancel = MakeButton(QStringLiteral("Cancel"), QStringLiteral("ListCancelBut"), m_listPage,
-                              QRect(600, 362, 190, 42));
+                              QRect(600, 342, 190, 42));
     m_done =
         MakeButton(QStringLiteral("Done"), QStringLiteral("DoneBut"), m_listPage, QRect(660, 430, 130, 42));
     connect(m_transfer, &QPushButton::clicked, this, &TImp1::transferClick);
@@ -187,10 +190,13 @@ void TImp1::transferClick() {
         return;
     m_transfer->setEnabled(false);
     const bool ran = RunGuarded(m_prompter, [&] {
-        const TransferResult result = TransferImport(m_db, m_state.dataFolder, *m_list, m_prompter);
+        const TransferResult result = TransferImport(m_db, m_state.dataFolder, *m_list);
         m_added = result.added > 0;
         loadLeft();
         fillRight(result.leftOver);
+        m_transfer->hide();
+        m_listCancel->hide();
+        ReportLeftOver(result, m_prompter);
         m_result->setText(shown(result.summary));
         showPage(Page::Result);
     });

@@ -167,7 +167,7 @@ struct ItemScreen : MenuScreen<TF25> {
         WriteBytes(path, content);
         const auto list = ReadImportList(path, prompter);
         QVERIFY(list);
-        TransferImport(*db, state.dataFolder, *list, prompter);
+        TransferImport(*db, state.dataFolder, *list);
         prompter.messages.clear();
     }
     QStringList listed() {
@@ -207,6 +207,7 @@ private Q_SLOTS:
         QCOMPARE(s.listed(), (QStringList{"Chips", "Lager", "Stout"}));
         QVERIFY(s.child<QPushButton>(QStringLiteral("UndoBut"))->isVisible());
         QVERIFY(!s.child<QPushButton>(QStringLiteral("AddBut"))->isEnabled());
+        QVERIFY(!s.child<QPushButton>(QStringLiteral("ImportBut"))->isEnabled());
 
         // An item before a group: refused.
         s.pick(QStringLiteral("Lager"));
@@ -231,6 +232,7 @@ private Q_SLOTS:
             QStringLiteral("All imported items have been allocated to Main Groups")));
         QCOMPARE(s.listed(), (QStringList{"Chips", "Lager", "Stout", "Tiger"}));
         QVERIFY(!s.child<QPushButton>(QStringLiteral("UndoBut"))->isVisible());
+        QVERIFY(s.child<QPushButton>(QStringLiteral("ImportBut"))->isEnabled());
     }
 
     void undoPartialKeepsAnItemGroupedThroughEditing() {
