@@ -23,6 +23,7 @@ namespace {
 const QString ImportCaption = QStringLiteral("   Import of Menu Items");
 const QString RegisterSection = QStringLiteral("Imported");
 const QString MiscellaneousName = QStringLiteral("Miscellaneous");
+constexpr int MaxPriceMessages = 10;
 
 QString registerPath(const QString& dataFolder) {
     return QDir(dataFolder).filePath(QStringLiteral("System/Import.ini"));
@@ -57,7 +58,8 @@ QString CleanImportedName(const QString& raw) {
             ++i; // the character after it goes too ("Fish & Chips" -> "Fish Chips")
             continue;
         }
-        name += raw[i];
+        // A line break inside a spreadsheet cell (or a tab) would end up on the receipt: a blank instead.
+        name += raw[i].category() == QChar::Other_Control ? QChar(QLatin1Char(' ')) : raw[i];
     }
     return TitleCaseWords(name);
 }
@@ -138,6 +140,7 @@ std::optional<ImportList> ReadImportList(const QString& path, Prompter& prompter
     }
     ImportList list;
     list.fileName = QFileInfo(path).fileName();
+    int refusedPrices = 0;
     for (const RawImportRow& raw : read.rows) {
         if (raw.name.trimmed().isEmpty() || IsMiscellaneousName(raw.name))
             continue;
@@ -147,6 +150,10 @@ std::optional<ImportList> ReadImportList(const QString& path, Prompter& prompter
             name = LeftCharacters(name, ImportNameLength);
         const auto price = ImportedPrice(raw.price);
         if (!price) {
+            // A whole column of prices the program cannot read (a decimal comma, say) is told once it is
+            // clear, not in one box per row.
+            if (++refusedPrices > MaxPriceMessages)
+                continue;
             prompter.showMessage(
                 QStringLiteral("The price for %1 is incorrect.  \r\rThe item has been disregarded!  ")
                     .arg(name),
@@ -158,6 +165,13 @@ std::optional<ImportList> ReadImportList(const QString& path, Prompter& prompter
         list.cut += tooLong ? 1 : 0;
         list.lines.push_back({name, *price});
     }
+    if (refusedPrices > MaxPriceMessages)
+        prompter.showMessage(
+            QStringLiteral("%1 more Menu Items have an incorrect price.  \r\rThese items have been "
+                           "disregarded too!  \r\rPrices are written with a decimal point and "
+                           "without thousands separators, e.g. 1250.50")
+                .arg(refusedPrices - MaxPriceMessages),
+            QStringLiteral("   Pricing Problem!"), Prompter::Icon::Exclamation);
     if (list.lines.empty()) {
         prompter.showMessage(
             QStringLiteral("No Menu Items could be read from %1.  \r\rMenu Items belong in the "

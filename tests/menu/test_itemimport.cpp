@@ -99,6 +99,8 @@ private Q_SLOTS:
                                     << "Chefs Salad";
         QTest::newRow("title case") << "THE HOUSE RED"
                                     << "The House Red";
+        QTest::newRow("line break in a cell") << "House\nRed"
+                                              << "House Red";
     }
     void cleaningOnReading() {
         QFETCH(QString, raw);
@@ -237,6 +239,23 @@ private Q_SLOTS:
                  1);
     }
 
+    void aColumnOfBadPricesIsToldOnceItIsClear() {
+        Fixture f;
+        QByteArray text;
+        for (int i = 0; i < 25; ++i)
+            text += "Item " + QByteArray::number(i) + ";4,50\n";
+        text += "Lager;4.50\n";
+        const QString path = f.file(QStringLiteral("decimal-comma.csv"));
+        WriteBytes(path, text);
+        QVERIFY(f.import(path));
+        QCOMPARE(f.imported(), QStringList{"Lager|4.50|1.50|66.6667|X"});
+        QCOMPARE(f.prompter.messages.size(), size_t(11));
+        QCOMPARE(f.prompter.messages[9].text,
+                 QStringLiteral("The price for Item 9 is incorrect.  \r\rThe item has been disregarded!  "));
+        QVERIFY(f.prompter.messages[10].text.startsWith(
+            QStringLiteral("15 more Menu Items have an incorrect price.")));
+    }
+
     void nothingNewSaysSo() {
         Fixture f;
         f.addItem(QStringLiteral("Tiger"), QStringLiteral("Beer"), QStringLiteral("Lager"),
@@ -317,6 +336,7 @@ private Q_SLOTS:
         QTest::newRow("other extension") << "menu.xlsx.png" << 0 << "Only Excel files";
         QTest::newRow("missing") << "gone.txt" << 5 << "The file gone.txt cannot be opened.";
         QTest::newRow("truncated workbook") << "cut.xlsx" << 6 << "The file cut.xlsx cannot be read";
+        QTest::newRow("unpacks to 80 MB") << "bomb.xlsx" << 7 << "The file bomb.xlsx cannot be read";
     }
     void badFilesChangeNothing() {
         QFETCH(QString, fileName);
@@ -351,6 +371,19 @@ private Q_SLOTS:
             QFile cut(path);
             QVERIFY(cut.open(QIODevice::ReadWrite));
             QVERIFY(cut.resize(cut.size() / 2));
+            break;
+        }
+        case 7: {
+            QuaZip zip(path);
+            QVERIFY(zip.open(QuaZip::mdCreate));
+            QuaZipFile part(&zip);
+            QVERIFY(
+                part.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("xl/worksheets/sheet1.xml"))));
+            const QByteArray blanks(1024 * 1024, ' ');
+            for (int i = 0; i < 80; ++i)
+                part.write(blanks);
+            part.close();
+            zip.close();
             break;
         }
         default:
