@@ -128,7 +128,9 @@ TImp1::TImp1(Database& db, ProgramState& state, Prompter& prompter, QWidget* par
 bool TImp1::ask(Database& db, ProgramState& state, Prompter& prompter, QWidget* parent) {
     TImp1 dialog(db, state, prompter, parent);
     dialog.setDesignPosition(QPoint(0, 40));
-    return dialog.exec() == QDialog::Accepted && dialog.added();
+    dialog.exec();
+    // Items once added wait for their groups however the screen was left (Escape included).
+    return dialog.added();
 }
 
 void TImp1::showPage(Page page) {

@@ -26,7 +26,7 @@ public:
 
     TImp1(Database& db, ProgramState& state, Prompter& prompter, QWidget* parent);
 
-    // Runs the import; true when it ended with "Done" after items were added.
+    // Runs the import; true when items were added.
     static bool ask(Database& db, ProgramState& state, Prompter& prompter, QWidget* parent);
 
     void setFilePicker(FilePicker picker) { m_picker = std::move(picker); }

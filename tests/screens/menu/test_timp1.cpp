@@ -293,6 +293,22 @@ private Q_SLOTS:
         QVERIFY(s.form->importMode());
         QCOMPARE(s.listed(), QStringList{"Lager"});
     }
+    void leavingTheResultWithEscapeStillAllocates() {
+        ItemScreen s;
+        s.openConfirmed();
+        const QString path = QDir(s.folder.path()).filePath(QStringLiteral("list.txt"));
+        WriteBytes(path, "Lager   5\n");
+        ModalDriver driver;
+        driver.whenOpen<TImp1>([&](TImp1* d) {
+            d->chooseFile(path);
+            QTest::mouseClick(d->canvas()->findChild<QPushButton*>(QStringLiteral("TransferBut")),
+                              Qt::LeftButton);
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        s.click(QStringLiteral("ImportBut"));
+        QCOMPARE(driver.ran(), 1);
+        QVERIFY(s.form->importMode());
+    }
 };
 
 int main(int argc, char** argv) {
