@@ -410,6 +410,10 @@ RawImportRead ReadXlsxRows(const QString& path) {
                         bool ok = false;
                         const int index = v.toInt(&ok);
                         text = ok ? strings.value(index) : QString();
+                    } else if (type == QLatin1String("b")) {
+                        // As the sheet shows it: never a price of 1.
+                        text = v.trimmed() == QLatin1String("1") ? QStringLiteral("TRUE")
+                                                                 : QStringLiteral("FALSE");
                     } else if (type.isEmpty() || type == QLatin1String("n")) {
                         bool ok = false;
                         const double d = v.toDouble(&ok);

@@ -320,13 +320,15 @@ std::vector<ItemRow> ImportedItems(Database& db) {
 void AllocateImported(Database& db, const QStringList& names, const QString& mainGroup) {
     UnitOfWork work(db);
     MenuStore store(db);
+    QStringList codes = store.allCodes();
     for (auto it = names.crbegin(); it != names.crend(); ++it) {
         auto row = store.item(*it);
         if (!row || row->code != ImportedCode)
             continue; // allocated meanwhile, or gone
         const QString stored = row->name;
         row->mainGroup = mainGroup;
-        row->code = NextTemporaryCode(store.allCodes());
+        row->code = NextTemporaryCode(codes);
+        codes << row->code;
         store.updateItem(stored, *row);
     }
     work.commit();

@@ -11,8 +11,8 @@
 
 namespace vantorel::test {
 
-// Price lists written by the tests themselves: a cell is a QString (text) or a double (number); an
-// invalid QVariant leaves the cell empty.
+// Price lists written by the tests themselves: a cell is a QString (text) or a double (number), in .xlsx
+// also a bool; an invalid QVariant leaves the cell empty.
 using SheetRow = std::pair<QVariant, QVariant>;
 
 inline void WriteBytes(const QString& path, const QByteArray& bytes) {
@@ -48,7 +48,9 @@ inline QString XlsxSheet(const std::vector<SheetRow>& rows, QStringList& strings
             if (!v.isValid())
                 continue;
             const QString ref = QLatin1Char(c == 0 ? 'A' : 'B') + QString::number(r);
-            if (v.typeId() == QMetaType::Double) {
+            if (v.typeId() == QMetaType::Bool) {
+                xml += QStringLiteral("<c r=\"%1\" t=\"b\"><v>%2</v></c>").arg(ref).arg(v.toBool() ? 1 : 0);
+            } else if (v.typeId() == QMetaType::Double) {
                 xml += QStringLiteral("<c r=\"%1\"><v>%2</v></c>")
                            .arg(ref, QString::number(v.toDouble(), 'g', 17));
             } else if (shared) {

@@ -256,6 +256,16 @@ private Q_SLOTS:
             QStringLiteral("15 more Menu Items have an incorrect price.")));
     }
 
+    void aTrueOrFalseCellIsNoPrice() {
+        Fixture f;
+        const QString path = f.file(QStringLiteral("flags.xlsx"));
+        WriteXlsx(path, {{QStringLiteral("Lager"), true}, {QStringLiteral("Stout"), 6.0}});
+        QVERIFY(f.import(path));
+        QCOMPARE(f.imported(), QStringList{"Stout|6.00|2.00|66.6667|X"});
+        QCOMPARE(f.prompter.messages.at(0).text,
+                 QStringLiteral("The price for Lager is incorrect.  \r\rThe item has been disregarded!  "));
+    }
+
     void nothingNewSaysSo() {
         Fixture f;
         f.addItem(QStringLiteral("Tiger"), QStringLiteral("Beer"), QStringLiteral("Lager"),
