@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QXmlStreamReader>
+#include <QtEndian>
 #include <algorithm>
 #include <freexl.h>
 #include <map>
@@ -258,6 +259,156 @@ void cellPosition(const QString& ref, int* column, int* row) {
     *row = ok ? r : -1;
 }
 
+// ---- .xls: which tab the workbook opens on ----
+
+// The workbook stream of a compound file, read on its own: the sheet reader does not tell the active tab.
+// Every length and chain is checked against the file, so a damaged file yields nothing, never a loop.
+class CompoundFile {
+public:
+    explicit CompoundFile(QByteArray bytes) : m_bytes(std::move(bytes)) {}
+
+    std::optional<QByteArray> stream(const QStringList& names) {
+        if (m_bytes.size() < 512 || !isCompoundFile(m_bytes))
+            return std::nullopt;
+        const int shift = u16(30);
+        if (shift != 9 && shift != 12)
+            return std::nullopt;
+        m_sector = 1 << shift;
+        if (!readFat())
+            return std::nullopt;
+        const auto dir = chain(u32(48), m_fat, m_sector, [this](quint32 s) { return sectorAt(s); });
+        if (!dir)
+            return std::nullopt;
+        const quint32 cutoff = u32(56);
+        std::optional<QByteArray> ministream;
+        for (qsizetype at = 0; at + 128 <= dir->size(); at += 128) {
+            const char* e = dir->constData() + at;
+            const int nameBytes = qFromLittleEndian<quint16>(e + 64);
+            if (nameBytes < 2 || nameBytes > 64)
+                continue;
+            const QString name = QString::fromUtf16(reinterpret_cast<const char16_t*>(e), nameBytes / 2 - 1);
+            const auto type = static_cast<quint8>(e[66]);
+            const quint32 start = qFromLittleEndian<quint32>(e + 116);
+            const quint32 size = qFromLittleEndian<quint32>(e + 120);
+            if (type == 5 && at == 0) {
+                ministream = chain(start, m_fat, m_sector, [this](quint32 s) { return sectorAt(s); });
+                continue;
+            }
+            if (type != 2 || !names.contains(name, Qt::CaseInsensitive))
+                continue;
+            if (size >= cutoff) {
+                auto data = chain(start, m_fat, m_sector, [this](quint32 s) { return sectorAt(s); });
+                if (!data || data->size() < size)
+                    return std::nullopt;
+                return data->left(size);
+            }
+            // A small stream lives in 64-byte pieces of the root's mini stream.
+            if (!ministream)
+                return std::nullopt;
+            const auto minifat = chain(u32(60), m_fat, m_sector, [this](quint32 s) { return sectorAt(s); });
+            if (!minifat)
+                return std::nullopt;
+            std::vector<quint32> mfat(static_cast<size_t>(minifat->size() / 4));
+            for (size_t i = 0; i < mfat.size(); ++i)
+                mfat[i] = qFromLittleEndian<quint32>(minifat->constData() + 4 * i);
+            const QByteArray mini = *ministream;
+            auto data = chain(start, mfat, 64, [&mini](quint32 s) -> std::optional<QByteArray> {
+                if ((qint64(s) + 1) * 64 > mini.size())
+                    return std::nullopt;
+                return mini.mid(qsizetype(s) * 64, 64);
+            });
+            if (!data || data->size() < size)
+                return std::nullopt;
+            return data->left(size);
+        }
+        return std::nullopt;
+    }
+
+private:
+    quint16 u16(qsizetype at) const { return qFromLittleEndian<quint16>(m_bytes.constData() + at); }
+    quint32 u32(qsizetype at) const { return qFromLittleEndian<quint32>(m_bytes.constData() + at); }
+    qint64 sectorCount() const { return m_bytes.size() / m_sector; }
+    std::optional<QByteArray> sectorAt(quint32 s) const {
+        const qint64 offset = (qint64(s) + 1) * m_sector;
+        if (offset + m_sector > m_bytes.size())
+            return std::nullopt;
+        return m_bytes.mid(offset, m_sector);
+    }
+
+    bool readFat() {
+        const quint32 fatSectors = u32(44);
+        if (fatSectors == 0 || fatSectors > sectorCount())
+            return false;
+        std::vector<quint32> ids;
+        for (int i = 0; i < 109 && ids.size() < fatSectors; ++i)
+            ids.push_back(u32(76 + 4 * i));
+        quint32 difat = u32(68);
+        for (qint64 guard = 0; ids.size() < fatSectors && difat < 0xFFFFFFFA; ++guard) {
+            if (guard > sectorCount())
+                return false;
+            const auto s = sectorAt(difat);
+            if (!s)
+                return false;
+            const int perSector = m_sector / 4 - 1;
+            for (int i = 0; i < perSector && ids.size() < fatSectors; ++i)
+                ids.push_back(qFromLittleEndian<quint32>(s->constData() + 4 * i));
+            difat = qFromLittleEndian<quint32>(s->constData() + 4 * perSector);
+        }
+        if (ids.size() < fatSectors)
+            return false;
+        for (quint32 id : ids) {
+            const auto s = sectorAt(id);
+            if (!s)
+                return false;
+            for (int i = 0; i < m_sector / 4; ++i)
+                m_fat.push_back(qFromLittleEndian<quint32>(s->constData() + 4 * i));
+        }
+        return true;
+    }
+
+    template <typename Read>
+    std::optional<QByteArray> chain(quint32 start, const std::vector<quint32>& fat, int unit,
+                                    Read read) const {
+        QByteArray out;
+        quint32 s = start;
+        for (size_t steps = 0; s < 0xFFFFFFFA; ++steps) {
+            if (steps > fat.size() || s >= fat.size() || qint64(out.size()) + unit > MaxImportFileBytes)
+                return std::nullopt;
+            const auto piece = read(s);
+            if (!piece)
+                return std::nullopt;
+            out += *piece;
+            s = fat[s];
+        }
+        return out;
+    }
+
+    QByteArray m_bytes;
+    int m_sector = 512;
+    std::vector<quint32> m_fat;
+};
+
+// The tab the workbook opens on (the WINDOW1 record of the workbook globals), 0 when it cannot be told.
+int XlsActiveTab(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const auto stream =
+        CompoundFile(f.read(MaxImportFileBytes)).stream({QStringLiteral("Workbook"), QStringLiteral("Book")});
+    if (!stream)
+        return 0;
+    for (qsizetype at = 0; at + 4 <= stream->size();) {
+        const quint16 type = qFromLittleEndian<quint16>(stream->constData() + at);
+        const quint16 length = qFromLittleEndian<quint16>(stream->constData() + at + 2);
+        if (at + 4 + length > stream->size() || type == 0x000A)
+            break;
+        if (type == 0x003D && length >= 12)
+            return qFromLittleEndian<quint16>(stream->constData() + at + 4 + 10);
+        at += 4 + length;
+    }
+    return 0;
+}
+
 } // namespace
 
 ImportFileKind ImportKindOf(const QString& path) {
@@ -448,10 +599,12 @@ RawImportRead ReadXlsRows(const QString& path) {
     unsigned int sheets = 0;
     if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK || sheets == 0)
         return refused(unreadableWorkbook(path));
-    // The reader does not tell which tab was active; a price list is kept on the first sheet.
+    const int tab = XlsActiveTab(path);
+    const auto sheet =
+        static_cast<unsigned short>(tab >= 0 && static_cast<unsigned int>(tab) < sheets ? tab : 0);
     unsigned int rows = 0;
     unsigned short columns = 0;
-    if (freexl_select_active_worksheet(handle, 0) != FREEXL_OK ||
+    if (freexl_select_active_worksheet(handle, sheet) != FREEXL_OK ||
         freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK)
         return refused(unreadableWorkbook(path));
     SheetCells cells;

@@ -160,8 +160,8 @@ inline QByteArray BiffString16(const QString& s) {
     return Le<quint16>(static_cast<quint16>(s.size())) + QByteArray(1, '\0') + s.toLatin1();
 }
 
-inline QByteArray XlsWorkbookStream(const std::vector<SheetRow>& rows) {
-    QStringList strings;
+// The cells of one sheet substream, their strings added to the shared list.
+inline QByteArray XlsSheet(const std::vector<SheetRow>& rows, QStringList& strings) {
     QByteArray cells;
     int lastRow = 0;
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
@@ -181,6 +181,19 @@ inline QByteArray XlsWorkbookStream(const std::vector<SheetRow>& rows) {
             }
         }
     }
+    return BiffBof(0x0010) +
+           BiffRecord(0x0200, Le<quint32>(0) + Le<quint32>(static_cast<quint32>(lastRow)) + Le<quint16>(0) +
+                                  Le<quint16>(2) + Le<quint16>(0)) +
+           cells + BiffRecord(0x000A, {});
+}
+
+// With listOnSecondTab a first sheet holds other rows and the workbook opens on the second (WINDOW1).
+inline QByteArray XlsWorkbookStream(const std::vector<SheetRow>& rows, bool listOnSecondTab = false) {
+    QStringList strings;
+    std::vector<QByteArray> sheets;
+    if (listOnSecondTab)
+        sheets.push_back(XlsSheet({{QStringLiteral("Not This Sheet"), 1.0}}, strings));
+    sheets.push_back(XlsSheet(rows, strings));
     QByteArray sst =
         Le<quint32>(static_cast<quint32>(strings.size())) + Le<quint32>(static_cast<quint32>(strings.size()));
     for (const QString& s : strings)
@@ -190,20 +203,25 @@ inline QByteArray XlsWorkbookStream(const std::vector<SheetRow>& rows) {
     for (int i = 0; i < 16; ++i)
         xfs += BiffRecord(0x00E0, Le<quint16>(0) + Le<quint16>(0) + Le<quint16>(i < 15 ? 0xFFF5 : 0x0001) +
                                       QByteArray(14, '\0'));
-    const QString sheetName = QStringLiteral("Sheet1");
-    const QByteArray globalsHead = BiffBof(0x0005) + BiffRecord(0x0042, Le<quint16>(1200)) + xfs;
+    const QByteArray window =
+        BiffRecord(0x003D, Le<quint16>(0) + Le<quint16>(0) + Le<quint16>(8000) + Le<quint16>(6000) +
+                               Le<quint16>(0x38) + Le<quint16>(static_cast<quint16>(sheets.size() - 1)) +
+                               Le<quint16>(0) + Le<quint16>(1) + Le<quint16>(600));
+    const QByteArray globalsHead = BiffBof(0x0005) + BiffRecord(0x0042, Le<quint16>(1200)) + window + xfs;
     const QByteArray sstRecord = BiffRecord(0x00FC, sst);
-    const int boundSize = 4 + 4 + 2 + 2 + sheetName.size();
-    const int sheetStart = globalsHead.size() + boundSize + sstRecord.size() + 4;
-    const QByteArray bound =
-        BiffRecord(0x0085, Le<quint32>(static_cast<quint32>(sheetStart)) + QByteArray(2, '\0') +
-                               QByteArray(1, static_cast<char>(sheetName.size())) + QByteArray(1, '\0') +
-                               sheetName.toLatin1());
-    QByteArray stream = globalsHead + bound + sstRecord + BiffRecord(0x000A, {});
-    stream += BiffBof(0x0010) +
-              BiffRecord(0x0200, Le<quint32>(0) + Le<quint32>(static_cast<quint32>(lastRow)) +
-                                     Le<quint16>(0) + Le<quint16>(2) + Le<quint16>(0)) +
-              cells + BiffRecord(0x000A, {});
+    const int boundSize = 4 + 4 + 2 + 2 + 6; // names "Sheet1", "Sheet2"
+    int offset = globalsHead.size() + boundSize * static_cast<int>(sheets.size()) + sstRecord.size() + 4;
+    QByteArray bounds;
+    for (size_t i = 0; i < sheets.size(); ++i) {
+        const QByteArray name = "Sheet" + QByteArray::number(static_cast<int>(i) + 1);
+        bounds += BiffRecord(0x0085, Le<quint32>(static_cast<quint32>(offset)) + QByteArray(2, '\0') +
+                                         QByteArray(1, static_cast<char>(name.size())) + QByteArray(1, '\0') +
+                                         name);
+        offset += sheets[i].size();
+    }
+    QByteArray stream = globalsHead + bounds + sstRecord + BiffRecord(0x000A, {});
+    for (const QByteArray& sheet : sheets)
+        stream += sheet;
     return stream;
 }
 
@@ -267,8 +285,8 @@ inline QByteArray CompoundFile(const QString& streamName, QByteArray stream) {
     return header + fat + dir + stream;
 }
 
-inline void WriteXls(const QString& path, const std::vector<SheetRow>& rows) {
-    WriteBytes(path, CompoundFile(QStringLiteral("Workbook"), XlsWorkbookStream(rows)));
+inline void WriteXls(const QString& path, const std::vector<SheetRow>& rows, bool listOnSecondTab = false) {
+    WriteBytes(path, CompoundFile(QStringLiteral("Workbook"), XlsWorkbookStream(rows, listOnSecondTab)));
 }
 
 // What an Office program writes for a workbook saved with a password: a compound file whose stream is

@@ -281,12 +281,14 @@ private Q_SLOTS:
 
     void csvAndSpreadsheets_data() {
         QTest::addColumn<QString>("fileName");
-        QTest::addColumn<int>("kind"); // 0 csv ; , 1 csv , , 2 xlsx shared, 3 xlsx inline on 2nd tab, 4 xls
+        QTest::addColumn<int>(
+            "kind"); // 0 csv ; , 1 csv , , 2 xlsx shared, 3 xlsx inline on 2nd tab, 4 xls, 5 xls on 2nd tab
         QTest::newRow("csv ;") << "list.csv" << 0;
         QTest::newRow("csv ,") << "list.CSV" << 1;
         QTest::newRow("xlsx shared strings") << "list.xlsx" << 2;
         QTest::newRow("xlsx inline strings, active second tab") << "list.XLSX" << 3;
         QTest::newRow("xls") << "list.xls" << 4;
+        QTest::newRow("xls, active second tab") << "second.xls" << 5;
     }
     void csvAndSpreadsheets() {
         QFETCH(QString, fileName);
@@ -314,8 +316,11 @@ private Q_SLOTS:
         case 3:
             WriteXlsx(path, rows, XlsxOptions{false, true});
             break;
-        default:
+        case 4:
             WriteXls(path, rows);
+            break;
+        default:
+            WriteXls(path, rows, true);
             break;
         }
         const auto result = f.import(path);
