@@ -267,7 +267,8 @@ class CompoundFile {
 public:
     explicit CompoundFile(QByteArray bytes) : m_bytes(std::move(bytes)) {}
 
-    std::optional<QByteArray> stream(const QStringList& names) {
+    // The directory, when the header, the allocation table and every entry's name length hold together.
+    std::optional<QByteArray> directory() {
         if (m_bytes.size() < 512 || !isCompoundFile(m_bytes))
             return std::nullopt;
         const int shift = u16(30);
@@ -276,7 +277,19 @@ public:
         m_sector = 1 << shift;
         if (!readFat())
             return std::nullopt;
-        const auto dir = chain(u32(48), m_fat, m_sector, [this](quint32 s) { return sectorAt(s); });
+        auto dir = chain(u32(48), m_fat, m_sector, [this](quint32 s) { return sectorAt(s); });
+        if (!dir)
+            return std::nullopt;
+        for (qsizetype at = 0; at + 128 <= dir->size(); at += 128) {
+            const int nameBytes = qFromLittleEndian<quint16>(dir->constData() + at + 64);
+            if (nameBytes > 64 || nameBytes % 2 != 0)
+                return std::nullopt;
+        }
+        return dir;
+    }
+
+    std::optional<QByteArray> stream(const QStringList& names) {
+        const auto dir = directory();
         if (!dir)
             return std::nullopt;
         const quint32 cutoff = u32(56);
@@ -585,6 +598,12 @@ RawImportRead ReadXlsxRows(const QString& path) {
 }
 
 RawImportRead ReadXlsRows(const QString& path) {
+    {
+        // The sheet reader trusts the file's directory; a damaged one is turned away before it looks.
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly) || !CompoundFile(f.read(MaxImportFileBytes)).directory())
+            return refused(holdsEncryptedPackage(path) ? passwordProtected(path) : unreadableWorkbook(path));
+    }
     const void* handle = nullptr;
     const QByteArray local = QFile::encodeName(path);
     if (freexl_open(local.constData(), &handle) != FREEXL_OK) {

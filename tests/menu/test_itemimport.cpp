@@ -352,6 +352,7 @@ private Q_SLOTS:
         QTest::newRow("missing") << "gone.txt" << 5 << "The file gone.txt cannot be opened.";
         QTest::newRow("truncated workbook") << "cut.xlsx" << 6 << "The file cut.xlsx cannot be read";
         QTest::newRow("unpacks to 80 MB") << "bomb.xlsx" << 7 << "The file bomb.xlsx cannot be read";
+        QTest::newRow("damaged .xls directory") << "broken.xls" << 8 << "The file broken.xls cannot be read";
     }
     void badFilesChangeNothing() {
         QFETCH(QString, fileName);
@@ -399,6 +400,15 @@ private Q_SLOTS:
                 part.write(blanks);
             part.close();
             zip.close();
+            break;
+        }
+        case 8: {
+            // A directory entry whose name claims more than its 64 bytes.
+            WriteXls(path, {{QStringLiteral("Lager"), 5.0}});
+            QFile broken(path);
+            QVERIFY(broken.open(QIODevice::ReadWrite));
+            QVERIFY(broken.seek(1024 + 64));
+            QVERIFY(broken.write(QByteArray::fromHex("10ca")) == 2);
             break;
         }
         default:
