@@ -4,17 +4,21 @@
 #include "data/LanWarning.h"
 #include "data/ProgramState.h"
 #include "data/Prompter.h"
+#include "menu/ItemImport.h"
 #include "print/ReportDataset.h"
 #include "screens/menu/ItemEntryPanel.h"
 #include "screens/menu/ItemListDialog.h"
 #include "screens/menu/TF26.h"
 #include "screens/menu/TF27.h"
+#include "screens/menu/TImp1.h"
 #include "screens/menu/TMGroup.h"
+#include "screens/menu/TPartial.h"
 #include "screens/preview/PreviewWindow.h"
 #include "screens/settings/SettingsControls.h"
 #include "ui/PopupPanel.h"
 #include "ui/RunGuarded.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -123,9 +127,13 @@ void TF25::buildControls() {
          [this] { deleteClick(); }},
         {QStringLiteral("ActivateItemBut"), QStringLiteral("Activate"), QRect(286, 490, 84, 40), true,
          [this] { activateClick(); }},
-        {QStringLiteral("ItemListBut"), QStringLiteral("Item List"), QRect(404, 490, 100, 40), true,
+        {QStringLiteral("ItemListBut"), QStringLiteral("Item List"), QRect(404, 490, 96, 40), true,
          [this] { itemListClick(); }},
-        {QStringLiteral("HelpBut"), QStringLiteral("?"), QRect(600, 490, 40, 40), false,
+        {QStringLiteral("ImportBut"), QStringLiteral("Import"), QRect(506, 490, 130, 40), true,
+         [this] { importClick(); }},
+        {QStringLiteral("UndoBut"), QStringLiteral("Undo"), QRect(574, 490, 62, 40), true,
+         [this] { undoClick(); }},
+        {QStringLiteral("HelpBut"), QStringLiteral("?"), QRect(642, 490, 40, 40), false,
          [this] { helpClick(); }},
         {QStringLiteral("DoneBut"), QStringLiteral("Done"), QRect(690, 490, 94, 40), true,
          [this] { doneClick(); }},
@@ -192,6 +200,31 @@ void TF25::buildControls() {
     });
     connect(exit, &QPushButton::clicked, this,
             [this] { RunGuarded(m_prompter, [this] { warningExitClick(); }); });
+
+    m_allocatePanel = makePanel(QStringLiteral("AllocatePanel"), c, QSize(380, 250));
+    MakeLabel(QStringLiteral("Allocate imported Menu Items"), m_allocatePanel, QRect(12, 8, 356, 24), 15,
+              true);
+    const QString steps[3] = {QStringLiteral("1. Select Main Group"),
+                              QStringLiteral("2. Select one or more Menu Items"),
+                              QStringLiteral("3. Click [OK] to allocate Menu Items to Main Group")};
+    for (int i = 0; i < 3; ++i) {
+        m_steps[i] = MakeLabel(steps[i], m_allocatePanel, QRect(12, 40 + 28 * i, 356, 24), 14, true);
+        m_steps[i]->setObjectName(QStringLiteral("Step%1Lab").arg(i + 1));
+    }
+    m_groupBox = new QComboBox(m_allocatePanel);
+    m_groupBox->setObjectName(QStringLiteral("ImportGroupBox"));
+    m_groupBox->setFont(designFont(15));
+    m_groupBox->setGeometry(12, 140, 220, 32);
+    m_groupBox->setEditable(false);
+    connect(m_groupBox, &QComboBox::activated, this, [this] { groupChosen(); });
+    auto* allocateOk = MakeButton(QStringLiteral("OK"), QStringLiteral("AllocateOkBut"), m_allocatePanel,
+                                  QRect(250, 190, 110, 42));
+    connect(allocateOk, &QPushButton::clicked, this, [this] {
+        RunGuarded(m_prompter, [this] { allocateClick(); });
+        updateButtons();
+    });
+    connect(m_currentList, &QTreeWidget::itemPressed, this, [this] { importedItemPressed(); });
+    connect(m_currentList, &QTreeWidget::itemSelectionChanged, this, [this] { updateSteps(); });
 }
 
 void TF25::showEvent(QShowEvent* event) {
@@ -211,7 +244,12 @@ void TF25::formActivate() {
 
 void TF25::loadLists() {
     m_lists = LoadItemLists(m_db);
-    m_currentLabel->setText(QStringLiteral("Current Menu Items (%1)").arg(m_lists.current.size()));
+    if (m_importMode) {
+        m_imported = ImportedItems(m_db);
+        m_currentLabel->setText(QStringLiteral("Imported Menu Items (%1)").arg(m_imported.size()));
+    } else {
+        m_currentLabel->setText(QStringLiteral("Current Menu Items (%1)").arg(m_lists.current.size()));
+    }
     m_marginLabel->setText(QStringLiteral("Gross Margin ") + m_lists.grossMargin);
     m_deletedLabel->setText(QStringLiteral("Deleted Menu Items (%1)").arg(m_lists.deactivated.size()));
     m_deletedList->clear();
@@ -224,7 +262,7 @@ void TF25::fillCurrentList() {
     const QString keep = selectedItem();
     std::vector<ItemRow> rows;
     const QString filter = m_search->text().toUpper();
-    for (const ItemRow& r : m_lists.current) {
+    for (const ItemRow& r : m_importMode ? m_imported : m_lists.current) {
         if (filter.isEmpty() || r.name.toUpper().contains(filter))
             rows.push_back(r);
     }
@@ -268,8 +306,19 @@ void TF25::updateButtons() {
         if (auto* b = control<QPushButton>(a.name))
             b->setEnabled(!a.needsBrowsing || browsing());
     }
-    if (auto* b = control<QPushButton>(QStringLiteral("ActivateItemBut")))
+    if (auto* b = control<QPushButton>(QStringLiteral("ActivateItemBut"))) {
         b->setVisible(!m_lists.deactivated.empty());
+        b->setEnabled(b->isEnabled() && !m_importMode);
+    }
+    // Import mode: no new items until the imported ones have their groups; "Undo" beside a narrowed "Import".
+    if (auto* b = control<QPushButton>(QStringLiteral("AddBut")))
+        b->setEnabled(b->isEnabled() && !m_importMode);
+    if (auto* b = control<QPushButton>(QStringLiteral("UndoBut")))
+        b->setVisible(m_importMode);
+    if (auto* b = control<QPushButton>(QStringLiteral("ImportBut"))) {
+        b->setGeometry(m_importMode ? QRect(506, 490, 62, 40) : QRect(506, 490, 130, 40));
+        b->setEnabled(b->isEnabled() && !m_importMode);
+    }
 }
 
 void TF25::addClick() {
@@ -418,6 +467,7 @@ void TF25::priceEntered(const QString& name) {
 }
 
 void TF25::doneClick() {
+    leaveImportMode();
     const bool keyboard = !m_state.settings.touchMode;
     const MissingCounts counts = FinishItems(m_db, keyboard);
     loadLists();
@@ -503,6 +553,145 @@ void TF25::printLoop() {
         if (!PreviewReport(m_state.dataFolder, ItemListTemplate, data, m_clock.now(), m_prompter, this))
             return;
     }
+}
+
+void TF25::importClick() {
+    if (m_importMode)
+        return;
+    const bool added = TImp1::ask(m_db, m_state, m_prompter, this);
+    RunGuarded(m_prompter, [&] {
+        if (added)
+            enterImportMode();
+        else
+            loadLists();
+    });
+    updateButtons();
+}
+
+void TF25::enterImportMode() {
+    m_imported = ImportedItems(m_db);
+    if (m_imported.empty()) {
+        leaveImportMode();
+        m_prompter.showMessage(
+            QStringLiteral(
+                "No Menu Items were imported!\nMenu Items in the Database of Vantorel have been loaded.  "),
+            QStringLiteral("   Menu Import"), Prompter::Icon::Information);
+        return;
+    }
+    m_importMode = true;
+    m_search->clear();
+    m_currentLabel->setStyleSheet(QStringLiteral("color: #c00000;"));
+    m_currentList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_entry->park();
+    loadLists();
+    m_currentList->clearSelection();
+    fillGroupBox();
+    m_allocatePanel->showAt(404, 44);
+    updateSteps();
+    updateButtons();
+}
+
+void TF25::leaveImportMode() {
+    m_importMode = false;
+    m_imported.clear();
+    m_currentLabel->setStyleSheet(QString());
+    m_currentList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_allocatePanel->park();
+    loadLists();
+    updateButtons();
+}
+
+void TF25::fillGroupBox() {
+    m_groupBox->clear();
+    m_groupBox->addItem(QStringLiteral("Please select"));
+    m_groupBox->addItems(MainGroupChoices(m_db));
+    m_groupBox->setCurrentIndex(0);
+}
+
+bool TF25::groupIsChosen() const {
+    const QString g = m_groupBox->currentText();
+    return m_groupBox->currentIndex() > 0 && !g.trimmed().isEmpty() && g != NewGroupChoice;
+}
+
+void TF25::groupChosen() {
+    if (m_groupBox->currentText() == NewGroupChoice) {
+        QStringList inUse;
+        RunGuarded(m_prompter, [&] { inUse = MainGroupsInUse(m_db); });
+        const auto group = TMGroup::ask(m_prompter, inUse, m_state.settings.touchMode, this);
+        if (group) {
+            if (m_groupBox->findText(*group) < 0)
+                m_groupBox->addItem(*group);
+            m_groupBox->setCurrentIndex(m_groupBox->findText(*group));
+        } else {
+            m_groupBox->setCurrentIndex(0);
+        }
+    }
+    updateSteps();
+}
+
+void TF25::importedItemPressed() {
+    if (!m_importMode || groupIsChosen())
+        return;
+    m_prompter.showMessage(QStringLiteral("Please select or create a Main Group first.  "),
+                           QStringLiteral("   Imported Menu Items"), Prompter::Icon::Information);
+    m_groupBox->setCurrentIndex(0);
+    m_currentList->clearSelection();
+    updateSteps();
+}
+
+void TF25::updateSteps() {
+    if (!m_importMode)
+        return;
+    const bool group = groupIsChosen();
+    const bool items = !m_currentList->selectedItems().isEmpty();
+    const int next = !group ? 0 : !items ? 1 : 2;
+    for (int i = 0; i < 3; ++i)
+        m_steps[i]->setStyleSheet(i == next ? QStringLiteral("color: #c00000;")
+                                            : QStringLiteral("color: black;"));
+}
+
+void TF25::allocateClick() {
+    if (!m_importMode)
+        return;
+    if (!groupIsChosen()) {
+        importedItemPressed();
+        return;
+    }
+    QStringList names;
+    for (int i = 0; i < m_currentList->topLevelItemCount(); ++i) {
+        if (m_currentList->topLevelItem(i)->isSelected())
+            names << m_currentList->topLevelItem(i)->text(0);
+    }
+    if (names.isEmpty())
+        return;
+    AllocateImported(m_db, names, m_groupBox->currentText());
+    loadLists();
+    m_currentList->clearSelection();
+    // A group made through " New Group" is now in use: offer it like the others.
+    const QString group = m_groupBox->currentText();
+    fillGroupBox();
+    m_groupBox->setCurrentIndex(std::max(0, m_groupBox->findText(group)));
+    updateSteps();
+    if (!m_imported.empty())
+        return;
+    leaveImportMode();
+    m_prompter.showMessage(
+        QStringLiteral(
+            "All imported items have been allocated to Main Groups and will be  \rlisted together with "
+            "existing Menu Items.\r\rDouble click imported items to correct spelling, prices and Main "
+            "Groups.  \rAfter making corrections, DO NOT import the same list again!  "),
+        QStringLiteral("   Imported Menu Items"), Prompter::Icon::Information);
+}
+
+void TF25::undoClick() {
+    if (!m_importMode)
+        return;
+    const ImportedCounts counts = CountImported(m_db);
+    const UndoImportChoice choice = TPartial::ask(counts, this);
+    if (choice == UndoImportChoice::Quit)
+        return;
+    UndoImport(m_db, choice);
+    leaveImportMode();
 }
 
 void TF25::helpClick() {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -31,6 +32,10 @@ public:
     // The name selected in the current list, empty when none.
     QString selectedItem() const;
     void selectItem(const QString& name);
+    // Import mode: the imported items waiting for a main group are listed on their own.
+    bool importMode() const { return m_importMode; }
+    // What the import screen's "Done" leads to when items were added.
+    void enterImportMode();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -59,6 +64,16 @@ private:
     void doneClick();
     void itemListClick();
     void helpClick();
+    void importClick();
+    void undoClick();
+
+    void leaveImportMode();
+    void fillGroupBox();
+    void groupChosen();
+    bool groupIsChosen() const;
+    void importedItemPressed();
+    void allocateClick();
+    void updateSteps();
 
     void openEdit(const QString& name);
     void openReactivation(const QString& name);
@@ -83,6 +98,8 @@ private:
     ItemLists m_lists;
     QString m_savedSelection;
     std::vector<Action> m_actions;
+    bool m_importMode = false;
+    std::vector<ItemRow> m_imported;
 
     QLabel* m_currentLabel = nullptr;
     QLabel* m_marginLabel = nullptr;
@@ -98,6 +115,9 @@ private:
     QLabel* m_warningText = nullptr;
     QLabel* m_warningHint = nullptr;
     QPushButton* m_warningNext = nullptr;
+    PopupPanel* m_allocatePanel = nullptr;
+    QComboBox* m_groupBox = nullptr;
+    QLabel* m_steps[3] = {nullptr, nullptr, nullptr};
 };
 
 } // namespace vantorel
