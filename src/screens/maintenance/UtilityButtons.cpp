@@ -1,12 +1,15 @@
 #include "screens/maintenance/UtilityButtons.h"
 
 #include "data/ProgramState.h"
+#include "inventory/InventoryControl.h"
 #include "maintenance/UtilitiesStore.h"
 #include "maintenance/UtilitiesTexts.h"
 #include "screens/access/TF03.h"
 #include "screens/access/TF05.h"
 #include "screens/inventory/TF13.h"
 #include "screens/inventory/TF14.h"
+#include "screens/inventory/TF18.h"
+#include "screens/inventory/TF19.h"
 #include "screens/main/PendingScreen.h"
 #include "screens/maintenance/TF09.h"
 #include "screens/maintenance/TF12.h"
@@ -110,10 +113,21 @@ std::vector<UtilityButton> UtilityButtons() {
     }
 
     // Inventory
-    add(Screen(QStringLiteral("AddInventoryBut"), QStringLiteral("Add Inventory"), P::Inventory,
-               QStringLiteral("TF18"), StandIn(QStringLiteral("Add Inventory"))));
-    add(Screen(QStringLiteral("AdjustInventoryBut"), QStringLiteral("Adjust Inventory"), P::Inventory,
-               QStringLiteral("TF19"), StandIn(QStringLiteral("Adjust Inventory"))));
+    {
+        // Deliveries and adjustments are offered while inventory control is in use.
+        const auto controlInUse = [](UtilityContext& c) {
+            return !InventoryItemNames(c.connection.db()).isEmpty();
+        };
+        UtilityButton add18 = Screen(QStringLiteral("AddInventoryBut"), QStringLiteral("Add Inventory"),
+                                     P::Inventory, QStringLiteral("TF18"), OpenScreen<TF18>());
+        add18.shown = controlInUse;
+        add(add18);
+        UtilityButton adjust =
+            Screen(QStringLiteral("AdjustInventoryBut"), QStringLiteral("Adjust Inventory"), P::Inventory,
+                   QStringLiteral("TF19"), OpenScreen<TF19>());
+        adjust.shown = controlInUse;
+        add(adjust);
+    }
     add(PanelButton(QStringLiteral("InventoryControlBut"), QStringLiteral("Inventory Control"), P::Inventory,
                     P::InventoryControl));
     add(Screen(QStringLiteral("ControlSetupBut"), QStringLiteral("Setup"), P::InventoryControl,
