@@ -7,6 +7,7 @@
 #include "data/EventLog.h"
 #include "data/EventTexts.h"
 #include "data/ProgramState.h"
+#include "data/Prompter.h"
 #include "data/Settings.h"
 #include "data/SqlNames.h"
 #include "data/UnitOfWork.h"
@@ -64,6 +65,36 @@ Money TakeCarriedCash(Database& db, const ProgramState& state, const Clock& cloc
     SetCashForward(db, Money());
     work.commit();
     return Money();
+}
+
+Money CarriedAmountFromPad(const QString& typed) {
+    const QString t = StripAmount(typed.trimmed());
+    if (t.isEmpty() || !IsNumberText(t))
+        return Money();
+    const auto m = Money::parse(t);
+    if (!m || *m < Money() || m->toDouble() > 9999999)
+        return Money();
+    return m->roundTo(2);
+}
+
+bool CloseWithCarriedCash(Database& db, const ProgramState& state, const Clock& clock, Prompter& prompter,
+                          bool billsToday, const CarryPad& pad) {
+    if (!billsToday &&
+        prompter.ask(CarryText::LeaveCash, CarryText::LeaveCashCaption, Prompter::Buttons::YesNo,
+                     Prompter::Icon::Question) != Prompter::Answer::Yes) {
+        CarryCashForward(db, state, clock, Money());
+        return true;
+    }
+    const std::optional<QString> typed = pad(ReadUtility(db).cashForward);
+    if (!typed || typed->isEmpty())
+        return false;
+    Money amount = CarriedAmountFromPad(*typed);
+    if (!amount.isZero() &&
+        prompter.ask(CarryText::Confirm(FormatAmount(amount)), CarryText::ConfirmCaption,
+                     Prompter::Buttons::YesNo, Prompter::Icon::Question) != Prompter::Answer::Yes)
+        amount = Money();
+    CarryCashForward(db, state, clock, amount);
+    return true;
 }
 
 } // namespace vantorel

@@ -6,6 +6,7 @@
 #include "data/WorkstationIni.h"
 #include "startup/CarriedCash.h"
 #include "startup/DayChange.h"
+#include "support/ScriptedPrompter.h"
 #include "support/TempDataFolder.h"
 
 #include <QTest>
@@ -94,6 +95,64 @@ private Q_SLOTS:
         clock.set(QDateTime(QDate(2026, 3, 15), QTime(8, 5)));
         QCOMPARE(TakeCarriedCash(*db, b.state, clock), M("80"));
         QCOMPARE(ReadUtility(*db).cashForward, M("80"));
+    }
+
+    // "Done" of the closing: the question before the pad on a day without bills, the pad, the confirmation.
+    void closingFlow_data() {
+        QTest::addColumn<bool>("billsToday");
+        QTest::addColumn<QString>("answers"); // Y / N per question, in order
+        QTest::addColumn<QString>("typed");   // "-" when the pad must not open, "X" for cancel
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<QString>("sumini"); // empty: nothing written
+        QTest::newRow("no bills, no cash") << false << "N"
+                                           << "-" << true << "0.00";
+        QTest::newRow("no bills, cash left") << false << "YY"
+                                             << "50" << true << "50.00";
+        QTest::newRow("bills, confirmed") << true << "Y"
+                                          << "50" << true << "50.00";
+        QTest::newRow("bills, not confirmed") << true << "N"
+                                              << "50" << true << "0.00";
+        QTest::newRow("bills, zero") << true << ""
+                                     << "0" << true << "0.00";
+        QTest::newRow("bills, not an amount") << true << ""
+                                              << "1.2.3" << true << "0.00";
+        QTest::newRow("pad cancelled") << true << ""
+                                       << "X" << false << "";
+    }
+    void closingFlow() {
+        QFETCH(bool, billsToday);
+        QFETCH(QString, answers);
+        QFETCH(QString, typed);
+        QFETCH(bool, closes);
+        QFETCH(QString, sumini);
+        test::TempDataFolder folder;
+        auto db = folder.open();
+        Workstation w(folder, false);
+        FixedClock clock(QDateTime(QDate(2026, 3, 14), QTime(23, 0)));
+        SetCashForward(*db, M("20"));
+        WorkstationIni(w.state.dataFolder).setCarriedCash(M("7"));
+        test::ScriptedPrompter prompter;
+        for (QChar a : answers)
+            prompter.answers.push_back(a == QLatin1Char('Y') ? Prompter::Answer::Yes : Prompter::Answer::No);
+        bool padOpened = false;
+        const bool closed = CloseWithCarriedCash(*db, w.state, clock, prompter, billsToday,
+                                                 [&](Money carried) -> std::optional<QString> {
+                                                     padOpened = true;
+                                                     if (carried != M("20"))
+                                                         qWarning("wrong carried amount");
+                                                     if (typed == QLatin1String("X"))
+                                                         return std::nullopt;
+                                                     return typed;
+                                                 });
+        QCOMPARE(closed, closes);
+        QCOMPARE(padOpened, typed != QLatin1String("-"));
+        QCOMPARE(w.sumini(), sumini.isEmpty() ? QStringLiteral("7.00") : sumini);
+        if (!billsToday)
+            QCOMPARE(prompter.questions.front().text, CarryText::LeaveCash);
+        if (sumini == QLatin1String("50.00"))
+            QCOMPARE(prompter.questions.back().text,
+                     QStringLiteral(
+                         "Are you certain to leave 50.00 in the cash drawer\rfor next day's operation?  "));
     }
 };
 
