@@ -18,15 +18,17 @@ namespace vantorel {
 namespace {
 
 const QString EventPrefix = QStringLiteral("Startup Cash - ");
+const QString SumKey = QStringLiteral("SUMINI");
 
-// Whether start-up cash was typed or carried in during the business day (on any workstation).
-bool startupCashRecordedToday(Database& db, const Clock& clock) {
-    const QDateTime now = clock.now();
-    return db
-        .queryOne(QStringLiteral("SELECT 1 FROM Events WHERE %1 >= ? AND %1 <= ? AND %2 LIKE ? LIMIT 1")
-                      .arg(SqlName(QStringLiteral("DateTime")), SqlName(QStringLiteral("Event"))),
-                  {BusinessDayStartAt(now), BusinessDayEndAt(now), EventPrefix + QLatin1Char('%')})
-        .has_value();
+// Whether the newest start-up cash record of the shared database is a closing that left no cash: then the
+// start-up cash still stored is an earlier day's, not one another workstation brought in.
+bool lastClosingLeftNoCash(Database& db) {
+    const auto r =
+        db.queryOne(QStringLiteral("SELECT %2 FROM Events WHERE %2 LIKE ? ORDER BY %1 DESC LIMIT 1")
+                        .arg(SqlName(QStringLiteral("DateTime")), SqlName(QStringLiteral("Event"))),
+                    {EventPrefix + QLatin1Char('%')});
+    return r && r->text(QStringLiteral("Event"))
+                    .startsWith(EventText::StartupCashEntered(FormatAmount(Money()), QString()));
 }
 
 } // namespace
@@ -45,26 +47,28 @@ void CarryCashForward(Database& db, const ProgramState& state, const Clock& cloc
 }
 
 Money TakeCarriedCash(Database& db, const ProgramState& state, const Clock& clock) {
-    const WorkstationIni ini(state.dataFolder);
-    Money carried = ini.carriedCash();
+    const IniFile ini(state.dataFolder + WorkstationIni::FileName);
+    const QString text = ini.read(WorkstationIni::CashSection, SumKey).trimmed();
+    const Money carried = Money::parse(StripAmount(text)).value_or(Money()).roundTo(2);
     UnitOfWork work(db);
-    if (Money() < carried) {
-        carried = carried.roundTo(2);
-        SetCashForward(db, carried);
-        RecordEvent(db, state, clock,
-                    EventPrefix + FormatAmount(carried) + QStringLiteral(" carried forward"));
-        ini.setCarriedCash(Money());
-        ini.setStartupCashTyped(false);
+    if (!(Money() < carried)) {
+        // Nothing carried by this workstation (or already taken): the day keeps the start-up cash it has,
+        // unless that is an earlier day's left behind by a closing without cash.
+        Money kept = ReadUtility(db).cashForward;
+        if (!kept.isZero() && lastClosingLeftNoCash(db)) {
+            SetCashForward(db, Money());
+            kept = Money();
+        }
         work.commit();
-        return carried;
+        return kept;
     }
-    if (startupCashRecordedToday(db, clock)) {
-        work.commit();
-        return ReadUtility(db).cashForward;
-    }
-    SetCashForward(db, Money());
+    SetCashForward(db, carried);
+    RecordEvent(db, state, clock, EventPrefix + FormatAmount(carried) + QStringLiteral(" carried forward"));
+    // Taken: a second start of the day or another workstation's carry is then not overwritten.
+    ini.write(WorkstationIni::CashSection, SumKey, QStringLiteral("0.00"));
+    WorkstationIni(state.dataFolder).setStartupCashTyped(false);
     work.commit();
-    return Money();
+    return carried;
 }
 
 Money CarriedAmountFromPad(const QString& typed) {

@@ -19,11 +19,12 @@ struct ProgramState;
 // emptied "SUMINI", so writing nothing would lose it.
 void CarryCashForward(Database& db, const ProgramState& state, const Clock& clock, Money amount);
 
-// The first start of a business day: a carried amount above 0 in "SUMINI" becomes the day's start-up cash
-// (Utility.CashForward, logged as "Startup Cash - <amount> carried forward") and "SUMINI" is emptied to
-// "0.00". A workstation with nothing carried keeps the start-up cash that this business day already has (a
-// second start, or another workstation of a shared database that brought its carried cash in); only a day
-// with no start-up cash recorded yet starts from 0. Returns the day's start-up cash.
+// The first start of a business day: an amount above 0 that a closing (or the start-up cash pad) of this
+// workstation left in "SUMINI" becomes the day's start-up cash (Utility.CashForward, logged as "Startup Cash
+// - <amount> carried forward"), and "SUMINI" is emptied to "0.00". A workstation whose "SUMINI" holds nothing
+// keeps the start-up cash the day has: a second start of the same day, or another workstation's carry on a
+// shared database, is never overwritten; only an earlier day's amount, after a closing that left no cash,
+// falls back to 0. Returns the day's start-up cash.
 Money TakeCarriedCash(Database& db, const ProgramState& state, const Clock& clock);
 
 namespace CarryText {

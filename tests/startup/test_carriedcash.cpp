@@ -62,7 +62,9 @@ private Q_SLOTS:
         first = ActionOnFirstStartUp(*db, w.state, clock);
         QCOMPARE(first.startupCash, M("50"));
         QCOMPARE(ReadUtility(*db).cashForward, M("50"));
-        // The day after, nothing carried: the day starts from 0.
+        // A closing that leaves no cash: the next day starts from 0.
+        clock.set(QDateTime(QDate(2026, 3, 15), QTime(23, 0)));
+        CarryCashForward(*db, w.state, clock, Money());
         clock.set(QDateTime(QDate(2026, 3, 16), QTime(9, 0)));
         QCOMPARE(ActionOnFirstStartUp(*db, w.state, clock).startupCash, Money());
         QCOMPARE(ReadUtility(*db).cashForward, Money());

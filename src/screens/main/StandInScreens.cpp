@@ -3,6 +3,7 @@
 #include "data/ProgramState.h"
 #include "screens/billing_keyboard/TF02.h"
 #include "screens/billing_touch/TFBillingB.h"
+#include "screens/inventory/TF20.h"
 #include "screens/main/PendingScreen.h"
 #include "screens/maintenance/TFutils.h"
 #include "ui/TouchPrompter.h"
@@ -39,6 +40,11 @@ MainScreenOpeners StandInOpeners() {
     o.salesSummary = [](TFMain& main) {
         showPending(main, QStringLiteral("Today's Sales"),
                     QStringLiteral("Today's sales summary is not part of this version of Vantorel yet."));
+    };
+    o.dailyClosing = [](TFMain& main) {
+        ConnectionHolder connection(main.state());
+        TF20 closing(connection, main.state(), main.prompter(), main.clock(), &main);
+        return closing.execModal() == TF20::CloseProgram;
     };
     o.utilities = [](TFMain& main) {
         TFutils menu(main.state(), main.prompter(), main.clock(), &main);
