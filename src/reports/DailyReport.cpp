@@ -40,7 +40,9 @@ QString DailyReportTemplate(const QString& paperSize, bool printerChosen) {
 bool PasswordHoldsRight(Database& db, const QString& password, const QString& code) {
     if (password.trimmed().isEmpty())
         return false;
-    for (const Row& r : db.query(QStringLiteral("SELECT AutoNum FROM Pswd WHERE Password = ?"), {password})) {
+    for (const Row& r : db.query(
+             QStringLiteral("SELECT AutoNum FROM Pswd WHERE %1 = ?").arg(SqlName(QStringLiteral("Password"))),
+             {password})) {
         if (CountRightRows(db, r.integer(QStringLiteral("AutoNum")), code) > 0)
             return true;
     }

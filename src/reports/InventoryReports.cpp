@@ -153,12 +153,29 @@ Money BookCurrentInventory(Database& db) {
     return total;
 }
 
-std::vector<std::pair<QString, Money>> StockValueByGroup(Database& db) {
-    std::vector<std::pair<QString, Money>> out;
+QStringList StockGroups(Database& db) {
+    QStringList out;
     for (const Row& g : db.query(QStringLiteral("SELECT DISTINCT MainGroup FROM Items ORDER BY MainGroup"))) {
         const QString group = g.text(QStringLiteral("MainGroup")).trimmed();
-        if (group.isEmpty() || group.compare(QLatin1String("MIS"), Qt::CaseInsensitive) == 0)
-            continue;
+        if (!group.isEmpty() && group.compare(QLatin1String("MIS"), Qt::CaseInsensitive) != 0 &&
+            !out.contains(group, Qt::CaseInsensitive))
+            out << group;
+    }
+    return out;
+}
+
+std::pair<QString, Money> StockGroupOf(Database& db, const QString& item) {
+    const auto r = db.queryOne(QStringLiteral("SELECT MainGroup, Cost FROM Ingredients WHERE %1 = ?")
+                                   .arg(SqlName(QStringLiteral("Item"))),
+                               {item});
+    if (!r)
+        return {};
+    return {r->text(QStringLiteral("MainGroup")), r->money(QStringLiteral("Cost"))};
+}
+
+std::vector<std::pair<QString, Money>> StockValueByGroup(Database& db) {
+    std::vector<std::pair<QString, Money>> out;
+    for (const QString& group : StockGroups(db)) {
         const Money value =
             db.queryOne(
                   QStringLiteral("SELECT COALESCE(SUM(Cost), 0) AS V FROM Ingredients WHERE InvCtrl = ? AND "

@@ -49,6 +49,10 @@ Money BookCurrentInventory(Database& db);
 // The menu's main groups ("MIS" left out) with the stock value of the inventory items assigned to each;
 // groups without value left out.
 std::vector<std::pair<QString, Money>> StockValueByGroup(Database& db);
+// The menu's main groups an inventory item can be assigned to ("MIS" left out).
+QStringList StockGroups(Database& db);
+// An inventory item's main group and stock value.
+std::pair<QString, Money> StockGroupOf(Database& db, const QString& item);
 // Assigns an inventory item to a main group (the stock-by-group lists).
 void AssignStockGroup(Database& db, const QString& item, const QString& group);
 enum class StockOrder { RelativeRising, RelativeFalling, Name, PriceDate, Value };

@@ -28,6 +28,10 @@
 #include "screens/reports/TR04.h"
 #include "screens/reports/TR05.h"
 #include "screens/reports/TR06.h"
+#include "screens/reports/TR07.h"
+#include "screens/reports/TR08.h"
+#include "screens/reports/TR09.h"
+#include "screens/reports/TR10.h"
 #include "screens/settings/TF06.h"
 #include "screens/settings/TF07.h"
 #include "screens/settings/TF16.h"
@@ -214,14 +218,18 @@ std::vector<UtilityButton> UtilityButtons() {
         },
         N::RecentSales));
     add(Screen(QStringLiteral("CurrentInventoryBut"), QStringLiteral("Current Inventory"),
-               P::InventoryReports, QStringLiteral("TR09"), StandIn(QStringLiteral("Current Inventory"))));
+               P::InventoryReports, QStringLiteral("TR09"), [](UtilityContext& c) {
+                   TR09 form(c.connection.db(), c.state, c.prompter, c.clock, &c.menu);
+                   if (form.usable())
+                       form.execModal();
+               }));
     add(Screen(QStringLiteral("InventoryAdditionBut"), QStringLiteral("Inventory Addition"),
-               P::InventoryReports, QStringLiteral("TR07"), StandIn(QStringLiteral("Inventory Addition"))));
+               P::InventoryReports, QStringLiteral("TR07"), OpenScreen<TR07>()));
     add(Screen(QStringLiteral("InventoryAdjustmentBut"), QStringLiteral("Inventory Adjustment"),
-               P::InventoryReports, QStringLiteral("TR08"), StandIn(QStringLiteral("Inventory Adjustment"))));
+               P::InventoryReports, QStringLiteral("TR08"), OpenScreen<TR08>()));
     add(Screen(QStringLiteral("ControlledSalesBut"),
                QStringLiteral("Sales of Items under\rInventory Control"), P::InventoryReports,
-               QStringLiteral("TR10"), StandIn(QStringLiteral("Sales of Items under Inventory Control"))));
+               QStringLiteral("TR10"), OpenScreen<TR10>()));
     add(Screen(QStringLiteral("InvoiceListBut"), QStringLiteral("Paid, Pending and Void"), P::InvoiceReports,
                QStringLiteral("TR04"), OpenScreen<TR04>()));
     add(Screen(QStringLiteral("CommentsBut"), QStringLiteral("Comment on Invoice"), P::InvoiceReports,
