@@ -793,7 +793,7 @@ def current_inventory():
              f"  bold text {head}",
              "  rule", "",
              "[Detail]",
-             "  text {Item:<22}{InventoryUOM:number:>10} {UOM:<8}{ReorderUOM:number:>9}{[Price/UOP]:money:>10} {UOP:<7}"
+             "  text {Item:<22}{InventoryUOM:number:>10} {UOM:<8}{ReorderUOM:number:>9}{Price/UOP:money:>10} {UOP:<7}"
              "{LastPriceChange:date=dd/MM/yy:<11}{Cost:money:>11}",
              "  if InventoryUOM < ReorderUOM: text    below re-order level", "",
              "[Summary]",

@@ -65,7 +65,9 @@ TDailyInv::TDailyInv(QWidget* parent, Kind kind, const QString& title, const QSt
     connect(clearKey, &QPushButton::clicked, m_field, &QLineEdit::clear);
     auto* cancelKey = makeKey(QStringLiteral("Cancel"), QRect(12, 416, 150, 46));
     connect(cancelKey, &QPushButton::clicked, this, &TDailyInv::cancel);
-    auto* ok = makeKey(QStringLiteral("OK"), QRect(178, 416, 150, 46));
+    // The amount pad's text asks for [Done].
+    auto* ok = makeKey(kind == Kind::Amount ? QStringLiteral("Done") : QStringLiteral("OK"),
+                       QRect(178, 416, 150, 46));
     connect(ok, &QPushButton::clicked, this, &TDailyInv::confirm);
 }
 

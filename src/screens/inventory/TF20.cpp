@@ -191,10 +191,13 @@ void TF20::dailyReportClick() {
                                          DailyReportTemplate(m_state.settings.paperSize, chosen), m_prompter);
     if (!tmpl)
         return;
+    PrintSink& sink = m_sink ? *m_sink : static_cast<PrintSink&>(CupsPrintSink::instance());
+    // Nothing is collected (nor logged as printed) for a printer that is not there.
+    if (!CheckPrinter(printer, sink, m_prompter, QString()))
+        return;
     const ReportDataset data =
         DailyReportData(db(), m_state, m_clock, m_summary, ReadUtility(db()).cashForward);
     const ReportLayout layout(*tmpl, data, m_clock.now());
-    PrintSink& sink = m_sink ? *m_sink : static_cast<PrintSink&>(CupsPrintSink::instance());
     PrintReport(layout, printer, sink, m_prompter);
 }
 

@@ -71,6 +71,7 @@ private Q_SLOTS:
         const QString text = lines.join(QLatin1Char('\n'));
         QVERIFY(text.contains(QLatin1String("Rum")));
         QVERIFY(!text.contains(QLatin1String("Gin")));
+        QVERIFY(text.contains(QLatin1String("33.00 liter"))); // the purchase price per unit of purchase
     }
 
     void notOnAnArchive() {
