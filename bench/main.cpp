@@ -1,4 +1,5 @@
 #include "BenchTimer.h"
+#include "ClosingBench.h"
 #include "ReportBench.h"
 #include "TradingYearGenerator.h"
 #include "billing/BillLines.h"
@@ -326,6 +327,7 @@ int run(const QString& folder, const Figures& f) {
 
     out().flush();
     RunReportBench(*db, folder, lastEvening, f.repetitions);
+    RunClosingBench(*db, state, std::min(f.repetitions, 10));
 
     out()
         << QStringLiteral("\npeak resident memory %1 MB (target 150 MB)\n").arg(PeakResidentMb(), 0, 'f', 1);
