@@ -113,10 +113,11 @@ ConsumptionBooking BookDayConsumption(Database& db) {
         return b;
     }
     // Every sold item's counter and every composition read once: a busy day is booked in a few statements.
+    const Rows soldRows =
+        db.query(QStringLiteral("SELECT Desc1, Consumption FROM Items WHERE Consumption <> ?"),
+                 {QVariant::fromValue(Money())});
     QHash<QString, double> sold;
-    for (const Row& r :
-         db.query(QStringLiteral("SELECT Desc1, Consumption FROM Items WHERE Consumption <> ?"),
-                  {QVariant::fromValue(Money())}))
+    for (const Row& r : soldRows)
         sold[key(r.text(QStringLiteral("Desc1")))] += r.money(QStringLiteral("Consumption")).toDouble();
     QHash<QString, double> used;
     for (const AssociationRow& a : store.associations()) {
@@ -148,9 +149,12 @@ ConsumptionBooking BookDayConsumption(Database& db) {
             b.belowReorder.push_back(line);
         }
     }
-    if (!sold.isEmpty())
-        db.exec(QStringLiteral("UPDATE Items SET Consumption = ? WHERE Consumption <> ?"),
-                {QVariant::fromValue(Money()), QVariant::fromValue(Money())});
+    // What was booked is taken off each counter (rather than the counter zeroed), so that a sale another
+    // workstation books meanwhile stays for the next closing.
+    for (const Row& r : soldRows)
+        db.exec(
+            QStringLiteral("UPDATE Items SET Consumption = Consumption - ? WHERE Desc1 = ?"),
+            {QVariant::fromValue(r.money(QStringLiteral("Consumption"))), r.text(QStringLiteral("Desc1"))});
     work.commit();
     return b;
 }
