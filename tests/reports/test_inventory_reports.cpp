@@ -2,6 +2,8 @@
 #include "inventory/DailyClosing.h"
 #include "inventory/StockMoves.h"
 #include "menu/MenuStore.h"
+#include "print/ReportLayout.h"
+#include "print/ReportPrinting.h"
 #include "reports/DailyReport.h"
 #include "reports/InventoryReports.h"
 #include "reports/ReportStore.h"
@@ -168,6 +170,33 @@ private Q_SLOTS:
         QCOMPARE(d.value(0, QStringLiteral("Val1")).toDouble(), 50.0);
         QCOMPARE(ReportStore(*f.db).scratchRowCount(), 0);
         QCOMPARE(f.events().last(), DailyReportEvent);
+    }
+
+    // Every shipped template of the closing and the inventory reports reads and lays out over its rows.
+    void shippedTemplatesRead_data() {
+        QTest::addColumn<QString>("path");
+        for (const char* p : {"PRINT/REPORTS/TF20.FRF", "PRINT/REPORTS/RPI.FRF", "PRINT/REPORTS/RPT.FRF",
+                              "PRINT/REPORTS/MIN.FRF", "PRINT/REPORTS/TF21a.FRF", "PRINT/REPORTS/TR07.FRF",
+                              "PRINT/REPORTS/TR08.FRF", "PRINT/REPORTS/TR09.FRF", "PRINT/REPORTS/TR10.frf"})
+            QTest::newRow(p) << QString::fromLatin1(p);
+    }
+    void shippedTemplatesRead() {
+        QFETCH(QString, path);
+        ReportFixture f;
+        f.bill(QStringLiteral("26000001"), QStringLiteral("Daiquiri"), 3);
+        const auto tmpl = LoadReportTemplate(f.state.dataFolder, path, f.prompter);
+        QVERIFY2(tmpl.has_value(), qPrintable(f.prompter.lastMessage()));
+        const ReportDataset d =
+            path.contains(QLatin1String("TR10"))
+                ? ControlledSalesRows(*f.db, f.state, f.clock, f.today(), ControlledSalesOrder::Name)
+                : DailyReportData(*f.db, f.state, f.clock, ReadDaySummary(*f.db, f.state, f.clock), Money());
+        const QString text = ReportLayout(*tmpl, d, f.clock.now()).toText();
+        QVERIFY(!text.trimmed().isEmpty());
+        if (path.contains(QLatin1String("TR10")))
+            QVERIFY(text.contains(QLatin1String("Rum")));
+        if (path.contains(QLatin1String("TF20")) || path.contains(QLatin1String("RP")) ||
+            path.contains(QLatin1String("MIN")))
+            QVERIFY(text.contains(QLatin1String("Cocktails")));
     }
 
     void dailyReportTemplates() {
