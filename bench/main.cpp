@@ -1,4 +1,5 @@
 #include "BenchTimer.h"
+#include "ClosingBench.h"
 #include "ReportBench.h"
 #include "TradingYearGenerator.h"
 #include "billing/BillLines.h"
@@ -326,9 +327,21 @@ int run(const QString& folder, const Figures& f) {
 
     out().flush();
     RunReportBench(*db, folder, lastEvening, f.repetitions);
+    RunClosingBench(*db, state, std::min(f.repetitions, 10));
 
     out()
         << QStringLiteral("\npeak resident memory %1 MB (target 150 MB)\n").arg(PeakResidentMb(), 0, 'f', 1);
+    return 0;
+}
+
+// The daily closing alone (the last part of run).
+int closing(const QString& folder, const Figures& f) {
+    ProgramState state;
+    state.dataFolder = folder;
+    state.currentUserName = QStringLiteral("Waiter1");
+    auto db = Database::open(BuildConnectionString(state));
+    LoadSettingsCopies(*db, state.settings);
+    RunClosingBench(*db, state, f.repetitions);
     return 0;
 }
 
@@ -345,6 +358,7 @@ const char* kUsage =
     "Usage:\n"
     "  vantorel-bench generate DIR [--bills-per-day N]   one year of trading into a new data folder\n"
     "  vantorel-bench run DIR [--repetitions N]          time every operation against the engine's limits\n"
+    "  vantorel-bench closing DIR [--repetitions N]      the daily closing of the busiest day only\n"
     "  vantorel-bench smoke                              a few days of trading, generated and run (CI)\n";
 
 } // namespace
@@ -366,7 +380,8 @@ int main(int argc, char* argv[]) {
         return v > 0 ? v : fallback;
     };
     try {
-        if (command == QLatin1String("generate") || command == QLatin1String("run")) {
+        if (command == QLatin1String("generate") || command == QLatin1String("run") ||
+            command == QLatin1String("closing")) {
             TradingYearOptions options;
             options.billsPerDay = option(QStringLiteral("--bills-per-day"), options.billsPerDay);
             Figures f;
@@ -375,6 +390,8 @@ int main(int argc, char* argv[]) {
                 QTextStream(stderr) << kUsage;
                 return 2;
             }
+            if (command == QLatin1String("closing"))
+                return closing(args[0], f);
             return command == QLatin1String("generate") ? generate(args[0], options) : run(args[0], f);
         }
         if (command == QLatin1String("smoke")) {

@@ -797,6 +797,181 @@ def write_menu_reports():
     write("REPORTS/TF11.FRF", account_refund())
 
 
+# ---- Daily closing and inventory reports ---------------------------------------------------------------------
+
+def daily_report(page, width):
+    big = "bold big "
+    money = 12 if width >= 40 else 10
+    lines = ["# Daily report, printed at the daily closing without preview.",
+             "# Dataset: the Report row (RItem guests, FromDate printed at, Val1 sales performance, Val2 VIP",
+             "# consumption, Val3 cash and card, Val4 cash, Val5 card, Val6 pending sales, Val7 cash carried into",
+             "# today) on every row; rows per menu group with sales (Group, Sales, ItemDiscount), then rows per",
+             "# inventory item below its re-order level (Str1 item, Str2 unit of use, Str3 re-order level, Str4",
+             "# stock, Str5 quantity to order, Str6 purchase unit).",
+             "title Daily Report", page, f"width {width}", "",
+             "[ReportHeader]",
+             f"  {big}center DAILY REPORT",
+             "  center {FromDate:datetime}",
+             "  blank",
+             "  text Guests{>}{RItem}",
+             "  text Cash{>}{Val4:money}",
+             "  text Credit card{>}{Val5:money}",
+             "  text Cash and card{>}{Val3:money}",
+             "  text VIP consumption{>}{Val2:money}",
+             "  rule",
+             "  bold text Sales performance{>}{Val1:money}",
+             "  if Val6: text Unsettled accounts{>}{Val6:money}",
+             "  text Cash carried into today{>}{Val7:money}",
+             "  blank", "",
+             "[Detail]",
+             f"  if Group: text {{Group}}{{>}}{{Sales:money:>{money}}}",
+             f"  if Group and ItemDiscount: text    less discount{{>}}-{{ItemDiscount:money:>{money}}}",
+             "  if Str1: text RE-ORDER {Str1}",
+             "  if Str1: text    stock {Str4:number} {Str2}, level {Str3:number}{>}order {Str5} {Str6}", "",
+             "[Summary]",
+             "  rule =",
+             "  center *** end of day ***"]
+    return "\n".join(lines) + "\n"
+
+
+def incentive_detail():
+    head = f"{'Waiter':<14}{'Item':<26}{'Qty':>5}{'Disc.':>7}{'Incentive':>11}{'Open bill':>11}"
+    lines = ["# Daily incentive by waiter (detail) or by menu item and waiter.",
+             "# Dataset: DailyIncentive rows (Waiter, Item, ItemNumber, Discount, Incentive, InPendingBill, BillNumber).",
+             "title Daily Incentive", "page A5 landscape", "width 74", "",
+             "[ReportHeader]",
+             "  bold big center Daily Incentive",
+             "  center {#now:datetime}",
+             "  blank", "",
+             "[PageHeader]",
+             f"  bold text {head}",
+             "  rule", "",
+             "[Detail]",
+             "  text {Waiter:<14}{Item:<26}{ItemNumber:int:>5}{Discount:>7}{Incentive:money:>11}{InPendingBill:money:>11}", "",
+             "[Summary]",
+             "  rule =",
+             f"  bold text {'Total':<52}" "{sum(Incentive):money:>11}{sum(InPendingBill):money:>11}", "",
+             "[PageFooter]",
+             "  right Page {#page}"]
+    return "\n".join(lines) + "\n"
+
+
+def inventory_additions():
+    head = (f"{'Booked':<10}{'Inventory item':<22}{'Qty':>7} {'Unit':<8}{'Supplier':<16}{'Inv. date':<10}"
+            f"{'Invoice':<13}{'Value':>11}")
+    lines = ["# Inventory additions (deliveries) booked in the period, in the order chosen.",
+             "# Dataset: every column of InventoryAdd, and Period (the period as text).",
+             "title Inventory Addition", "page A5 landscape", "width 97", "",
+             "[ReportHeader]",
+             "  bold big center Inventory Addition",
+             "  center {Period}",
+             "  blank", "",
+             "[PageHeader]",
+             f"  bold text {head}",
+             "  rule", "",
+             "[Detail]",
+             "  text {InputDateTime:date=dd/MM/yy:<10}{InventoryItem:<22}{UnitNr:number:>7} {Unit:<8}{Supplier:<16}"
+             "{InvoiceDate:date=dd/MM/yy:<10}{InvoiceNr:<13}{InvoiceVal:money:>11}", "",
+             "[Summary]",
+             "  rule =",
+             f"  bold text {'Total':<86}" "{sum(InvoiceVal):money:>11}",
+             "  text {count()} deliveries", "",
+             "[PageFooter]",
+             "  right Page {#page}"]
+    return "\n".join(lines) + "\n"
+
+
+def inventory_adjustments():
+    head = f"{'Booked':<15}{'Inventory item':<22}{'Kind':<8}{'Units':>8} {'Unit':<8}{'User':<11}{'Reason'}"
+    lines = ["# Inventory adjustments booked in the period, in the order chosen.",
+             "# Dataset: every column of InventoryAdj, and Period (the period as text).",
+             "title Inventory Adjustment", "page A5 landscape", "width 96", "",
+             "[ReportHeader]",
+             "  bold big center Inventory Adjustment",
+             "  center {Period}",
+             "  blank", "",
+             "[PageHeader]",
+             f"  bold text {head}",
+             "  rule", "",
+             "[Detail]",
+             "  if not Deleted: text {InputDateTime:datetime=dd/MM/yy hh:mm:<15}{InventoryItem:<22}Added   {UnitNr:>8} {Unit:<8}{UserName:<11}{Reason}",
+             "  if Deleted: text {InputDateTime:datetime=dd/MM/yy hh:mm:<15}{InventoryItem:<22}Removed {UnitNr:>8} {Unit:<8}{UserName:<11}{Reason}", "",
+             "[Summary]",
+             "  rule",
+             "  text {count()} adjustment(s)", "",
+             "[PageFooter]",
+             "  right Page {#page}"]
+    return "\n".join(lines) + "\n"
+
+
+def current_inventory():
+    head = (f"{'Inventory item':<22}{'Stock':>10} {'Unit':<8}{'Re-order':>9}{'Cost/UOP':>10} {'UOP':<7}"
+            f"{'Price date':<11}{'Value':>11}")
+    lines = ["# Current inventory: every inventory item with a purchase price date, in the order chosen.",
+             "# Dataset: every column of Ingredients (Cost is the stock value).",
+             "title Current Inventory", "page A5 landscape", "width 90", "",
+             "[ReportHeader]",
+             "  bold big center Current Inventory",
+             "  center {#now:datetime}",
+             "  blank", "",
+             "[PageHeader]",
+             f"  bold text {head}",
+             "  rule", "",
+             "[Detail]",
+             "  text {Item:<22}{InventoryUOM:number:>10} {UOM:<8}{ReorderUOM:number:>9}{Price/UOP:money:>10} {UOP:<7}"
+             "{LastPriceChange:date=dd/MM/yy:<11}{Cost:money:>11}",
+             "  if InventoryUOM < ReorderUOM: text    below re-order level", "",
+             "[Summary]",
+             "  rule =",
+             f"  bold text {'Stock value':<79}" "{sum(Cost):money:>11}",
+             "  text {count()} inventory item(s)", "",
+             "[PageFooter]",
+             "  right Page {#page}"]
+    return "\n".join(lines) + "\n"
+
+
+def controlled_sales():
+    head = f"{'Inventory item':<24}{'Units sold':>12} {'Unit':<8}{'In UOP':>10} {'UOP':<8}{'Sales':>12}{'Void':>10}"
+    lines = ["# Sales of the menu items under inventory control, in units of the inventory items.",
+             "# Dataset: Report rows (RItem inventory item, String2 unit of use, String3 purchase unit, Val1 units of",
+             "# use per purchase unit, Val2 units of use sold, Val3 sales value, Val4 void value) with the ReportB",
+             "# row (STR1 from, STR2 to).",
+             "title Sales by Item", "page A5 landscape", "width 85", "",
+             "[ReportHeader]",
+             "  bold big center Sales of Items under Inventory Control",
+             "  center {Str1} - {Str2}",
+             "  blank", "",
+             "[PageHeader]",
+             f"  bold text {head}",
+             "  rule", "",
+             "[Detail]",
+             "  text {RItem:<24}{Val2:number:>12} {String2:<8}{UnitsInUop:number:>10} {String3:<8}{Val3:money:>12}{Val4:money:>10}", "",
+             "[Summary]",
+             "  rule =",
+             f"  bold text {'Total':<63}" "{sum(Val3):money:>12}{sum(Val4):money:>10}", "",
+             "[PageFooter]",
+             "  right Page {#page}"]
+    return "\n".join(lines) + "\n"
+
+
+def cost_report():
+    # The cost report of the composition screen, kept as it was first written by hand.
+    return '# Cost report of the menu: every item (set-menu rows left out), lowest margin first.\n# Dataset: ReportB columns Str1 speed code, Str2 item, Str3 list price, Str4 cost, Str5 margin in percent.\ntitle Menu costs\npage A5 landscape\nwidth 96\n\n[ReportHeader]\n  bold center MENU ITEMS - COST AND MARGIN\n  center {#now:date} {#now:time}\n  blank\n\n[PageHeader]\n  bold text Code   Menu Item                       Price        Cost   Margin %\n  rule\n\n[Detail]\n  text {Str1:<6} {Str2:<28} {Str3:>10} {Str4:>11} {Str5:>9}\n\n[Summary]\n  rule\n  text {count()} item(s)\n\n[PageFooter]\n  right Page {#page}\n'
+
+
+def write_inventory_reports():
+    write("REPORTS/TF15.frf", cost_report())
+    write("REPORTS/TF20.FRF", daily_report("page A5", 64))
+    write("REPORTS/RPI.FRF", daily_report("page 80mm", 40))
+    write("REPORTS/RPT.FRF", daily_report("page 80mm", 42))
+    write("REPORTS/MIN.FRF", daily_report("page 58mm", 32))
+    write("REPORTS/TF21a.FRF", incentive_detail())
+    write("REPORTS/TR07.FRF", inventory_additions())
+    write("REPORTS/TR08.FRF", inventory_adjustments())
+    write("REPORTS/TR09.FRF", current_inventory())
+    write("REPORTS/TR10.frf", controlled_sales())
+
+
 def write(path, text):
     full = os.path.join(ROOT, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -833,6 +1008,7 @@ def main():
     write_event_reports()
     write_comment_reports()
     write_menu_reports()
+    write_inventory_reports()
 
 
 if __name__ == "__main__":

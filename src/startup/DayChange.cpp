@@ -3,6 +3,7 @@
 #include "data/BusinessDay.h"
 #include "data/Clock.h"
 #include "data/Database.h"
+#include "startup/CarriedCash.h"
 
 namespace vantorel {
 
@@ -16,8 +17,13 @@ bool IsFirstStartOfBusinessDay(Database& db, const Clock& clock) {
                         day);
 }
 
-FirstStartOutcome ActionOnFirstStartUp(Database&, ProgramState&, const Clock&) {
-    return {};
+FirstStartOutcome ActionOnFirstStartUp(Database& db, ProgramState& state, const Clock& clock) {
+    FirstStartOutcome outcome;
+    if (!IsFirstStartOfBusinessDay(db, clock))
+        return outcome;
+    outcome.startupCash = TakeCarriedCash(db, state, clock);
+    outcome.startupCashKnown = Money() < outcome.startupCash;
+    return outcome;
 }
 
 } // namespace vantorel

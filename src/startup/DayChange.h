@@ -19,8 +19,8 @@ bool IsFirstStartOfBusinessDay(Database& db, const Clock& clock);
 
 // Hook for the day change: the work of the first start of a business day (startup cash carried over,
 // daily counters, order-slip queue, promotions, invoice counter check). Called once at every start, after the
-// input modes are loaded and before the main screen is shown. The day change is not part of this build yet,
-// so nothing is done here.
+// input modes are loaded and before the main screen is shown. So far it carries the start-up cash over; the
+// rest of the day change is still to come.
 FirstStartOutcome ActionOnFirstStartUp(Database& db, ProgramState& state, const Clock& clock);
 
 } // namespace vantorel

@@ -4,6 +4,7 @@
 #include "screens/billing_keyboard/TF02.h"
 #include "screens/billing_keyboard/TF02A.h"
 #include "screens/billing_touch/TFBillingB.h"
+#include "screens/inventory/TF20.h"
 #include "screens/maintenance/TFutils.h"
 #include "ui/TouchPrompter.h"
 
@@ -30,6 +31,11 @@ MainScreenOpeners StandInOpeners() {
     o.salesSummary = [](TFMain& main) {
         ConnectionHolder connection(main.state());
         TF02A::ask(&main, connection.db(), main.state(), main.prompter(), main.clock());
+    };
+    o.dailyClosing = [](TFMain& main) {
+        ConnectionHolder connection(main.state());
+        TF20 closing(connection, main.state(), main.prompter(), main.clock(), &main);
+        return closing.execModal() == TF20::CloseProgram;
     };
     o.utilities = [](TFMain& main) {
         TFutils menu(main.state(), main.prompter(), main.clock(), &main);

@@ -520,6 +520,12 @@ void TFMain::cashInputClick() {
 void TFMain::closeClick() {
     if (m_ended)
         return;
+    if (m_session->isCheckedIn() && m_openers.dailyClosing) {
+        // The closing screen works on a connection of its own.
+        m_connection.close();
+        if (!m_openers.dailyClosing(*this))
+            return;
+    }
     m_session->checkOut();
     SetWindowsDefaultPrinter(m_state.savedDefaultPrinter);
     endProgram(0);

@@ -26,6 +26,8 @@ struct MainScreenOpeners {
     std::function<void(TFMain&)> salesSummary; // today's sales, on a data folder reached over the network
     std::function<void(TFMain&)> utilities;    // the utilities menu
     std::function<void(TFMain&)> monthStartMaintenance; // after the first check-in of a new month
+    std::function<bool(TFMain&)>
+        dailyClosing; // at close-down after a check-in; false: back to the main screen
 };
 
 struct MainScreenOptions {

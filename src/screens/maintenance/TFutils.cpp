@@ -135,11 +135,13 @@ void TFutils::showEvent(QShowEvent* event) {
 
 // Which buttons are offered depends on the input mode and the database, so it is decided on opening.
 void TFutils::formActivate() {
-    RunGuarded(m_prompter, [this] {
-        UtilityContext c = context();
-        for (Slot& slot : m_slots)
-            slot.widget->setVisible(!slot.button.shown || slot.button.shown(c));
-    });
+    RunGuarded(m_prompter, [this] { refreshShown(); });
+}
+
+void TFutils::refreshShown() {
+    UtilityContext c = context();
+    for (Slot& slot : m_slots)
+        slot.widget->setVisible(!slot.button.shown || slot.button.shown(c));
     for (const auto& [panel, widget] : m_panels) {
         Q_UNUSED(widget);
         layOutPanel(panel);
@@ -250,6 +252,9 @@ void TFutils::run(Slot& slot) {
         if (b.open) {
             UtilityContext c = context();
             b.open(c);
+            // A screen may have changed what is offered (inventory control set up or ended): decided again
+            // as the menu becomes active again.
+            refreshShown();
         }
         if (b.opensPanel)
             showPanel(*b.opensPanel);

@@ -44,6 +44,7 @@ private:
 
     void buildControls();
     void formActivate();
+    void refreshShown();
     void closePanels();
     void closeSubPanels();
     void showPanel(UtilityPanel panel);

@@ -1,12 +1,15 @@
 #include "screens/maintenance/UtilityButtons.h"
 
 #include "data/ProgramState.h"
+#include "inventory/InventoryControl.h"
 #include "maintenance/UtilitiesStore.h"
 #include "maintenance/UtilitiesTexts.h"
 #include "screens/access/TF03.h"
 #include "screens/access/TF05.h"
 #include "screens/inventory/TF13.h"
 #include "screens/inventory/TF14.h"
+#include "screens/inventory/TF18.h"
+#include "screens/inventory/TF19.h"
 #include "screens/main/PendingScreen.h"
 #include "screens/maintenance/TF09.h"
 #include "screens/maintenance/TF12.h"
@@ -28,6 +31,10 @@
 #include "screens/reports/TR04.h"
 #include "screens/reports/TR05.h"
 #include "screens/reports/TR06.h"
+#include "screens/reports/TR07.h"
+#include "screens/reports/TR08.h"
+#include "screens/reports/TR09.h"
+#include "screens/reports/TR10.h"
 #include "screens/settings/TF06.h"
 #include "screens/settings/TF07.h"
 #include "screens/settings/TF10.h"
@@ -122,10 +129,21 @@ std::vector<UtilityButton> UtilityButtons() {
     }
 
     // Inventory
-    add(Screen(QStringLiteral("AddInventoryBut"), QStringLiteral("Add Inventory"), P::Inventory,
-               QStringLiteral("TF18"), StandIn(QStringLiteral("Add Inventory"))));
-    add(Screen(QStringLiteral("AdjustInventoryBut"), QStringLiteral("Adjust Inventory"), P::Inventory,
-               QStringLiteral("TF19"), StandIn(QStringLiteral("Adjust Inventory"))));
+    {
+        // Deliveries and adjustments are offered while inventory control is in use.
+        const auto controlInUse = [](UtilityContext& c) {
+            return !InventoryItemNames(c.connection.db()).isEmpty();
+        };
+        UtilityButton add18 = Screen(QStringLiteral("AddInventoryBut"), QStringLiteral("Add Inventory"),
+                                     P::Inventory, QStringLiteral("TF18"), OpenScreen<TF18>());
+        add18.shown = controlInUse;
+        add(add18);
+        UtilityButton adjust =
+            Screen(QStringLiteral("AdjustInventoryBut"), QStringLiteral("Adjust Inventory"), P::Inventory,
+                   QStringLiteral("TF19"), OpenScreen<TF19>());
+        adjust.shown = controlInUse;
+        add(adjust);
+    }
     add(PanelButton(QStringLiteral("InventoryControlBut"), QStringLiteral("Inventory Control"), P::Inventory,
                     P::InventoryControl));
     add(Screen(QStringLiteral("ControlSetupBut"), QStringLiteral("Setup"), P::InventoryControl,
@@ -212,14 +230,18 @@ std::vector<UtilityButton> UtilityButtons() {
         },
         N::RecentSales));
     add(Screen(QStringLiteral("CurrentInventoryBut"), QStringLiteral("Current Inventory"),
-               P::InventoryReports, QStringLiteral("TR09"), StandIn(QStringLiteral("Current Inventory"))));
+               P::InventoryReports, QStringLiteral("TR09"), [](UtilityContext& c) {
+                   TR09 form(c.connection.db(), c.state, c.prompter, c.clock, &c.menu);
+                   if (form.usable())
+                       form.execModal();
+               }));
     add(Screen(QStringLiteral("InventoryAdditionBut"), QStringLiteral("Inventory Addition"),
-               P::InventoryReports, QStringLiteral("TR07"), StandIn(QStringLiteral("Inventory Addition"))));
+               P::InventoryReports, QStringLiteral("TR07"), OpenScreen<TR07>()));
     add(Screen(QStringLiteral("InventoryAdjustmentBut"), QStringLiteral("Inventory Adjustment"),
-               P::InventoryReports, QStringLiteral("TR08"), StandIn(QStringLiteral("Inventory Adjustment"))));
+               P::InventoryReports, QStringLiteral("TR08"), OpenScreen<TR08>()));
     add(Screen(QStringLiteral("ControlledSalesBut"),
                QStringLiteral("Sales of Items under\rInventory Control"), P::InventoryReports,
-               QStringLiteral("TR10"), StandIn(QStringLiteral("Sales of Items under Inventory Control"))));
+               QStringLiteral("TR10"), OpenScreen<TR10>()));
     add(Screen(QStringLiteral("InvoiceListBut"), QStringLiteral("Paid, Pending and Void"), P::InvoiceReports,
                QStringLiteral("TR04"), OpenScreen<TR04>()));
     add(Screen(QStringLiteral("CommentsBut"), QStringLiteral("Comment on Invoice"), P::InvoiceReports,
