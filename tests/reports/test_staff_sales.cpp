@@ -1,5 +1,6 @@
 #include "SalesFixture.h"
 #include "data/Clock.h"
+#include "reports/DailyIncentiveReport.h"
 #include "reports/StaffSales.h"
 #include "support/AccessRows.h"
 #include "support/TempDataFolder.h"
@@ -61,6 +62,70 @@ private Q_SLOTS:
         const ReportDataset d = StaffSalesDataset(rows);
         QCOMPARE(d.rowCount(), int(rows.size()));
         QVERIFY(!d.hasColumn(QStringLiteral("Password"))); // the IDs users check in with stay out of prints
+    }
+    // The closing's incentive panel: records recomputed from the items' incentive and the discount, ordered
+    // and narrowed as each choice asks.
+    void dailyIncentiveChoices_data() {
+        QTest::addColumn<int>("order");
+        QTest::addColumn<QString>("only");
+        QTest::addColumn<QStringList>("rows"); // Waiter/Item/Incentive
+        QTest::newRow("by waiter, all") << int(IncentiveDetail::ByWaiter) << QString()
+                                        << QStringList{"Ben/Soup/0.50", "Lea/Soup/0.45", "Lea/Wine/2.00"};
+        QTest::newRow("one waiter, highest first") << int(IncentiveDetail::ByWaiter) << QStringLiteral("Lea")
+                                                   << QStringList{"Lea/Wine/2.00", "Lea/Soup/0.45"};
+        QTest::newRow("by item, all") << int(IncentiveDetail::ByItem) << QString()
+                                      << QStringList{"Ben/Soup/0.50", "Lea/Soup/0.45", "Lea/Wine/2.00"};
+        QTest::newRow("one item") << int(IncentiveDetail::ByItem) << QStringLiteral("Soup")
+                                  << QStringList{"Ben/Soup/0.50", "Lea/Soup/0.45"};
+        QTest::newRow("nobody's") << int(IncentiveDetail::ByWaiter) << QStringLiteral("Tom") << QStringList{};
+    }
+    void dailyIncentiveChoices() {
+        QFETCH(int, order);
+        QFETCH(QString, only);
+        QFETCH(QStringList, rows);
+        test::TempDataFolder folder;
+        auto db = folder.open();
+        const auto item = [&](const char* name, const char* incentive) {
+            test::InsertRow(*db, QStringLiteral("Items"),
+                            {{QStringLiteral("Desc1"), QString::fromLatin1(name)},
+                             {QStringLiteral("Incentive"), QString::fromLatin1(incentive)}});
+        };
+        item("Soup", "0.25");
+        item("Wine", "1.00");
+        const auto record = [&](const char* waiter, const char* bill, const char* name, int units,
+                                const char* discount) {
+            test::InsertRow(*db, QStringLiteral("DailyIncentive"),
+                            {{QStringLiteral("Waiter"), QString::fromLatin1(waiter)},
+                             {QStringLiteral("UserID"), QString::fromLatin1(waiter) + "-id"},
+                             {QStringLiteral("BillNumber"), QString::fromLatin1(bill)},
+                             {QStringLiteral("Item"), QString::fromLatin1(name)},
+                             {QStringLiteral("ItemNumber"), units},
+                             {QStringLiteral("Discount"), QString::fromLatin1(discount)},
+                             {QStringLiteral("Incentive"), QStringLiteral("99.00")}});
+        };
+        record("Lea", "1", "Soup", 2, "10"); // 2 x 0.25 less 10 %
+        record("Lea", "1", "Wine", 2, "0");
+        record("Ben", "2", "Soup", 2, "0");
+        const ReportDataset d = DailyIncentiveDetail(*db, IncentiveDetail(order), only);
+        QStringList got;
+        for (int r = 0; r < d.rowCount(); ++r)
+            got << d.value(r, QStringLiteral("Waiter")).toString() + "/" +
+                       d.value(r, QStringLiteral("Item")).toString() + "/" +
+                       d.value(r, QStringLiteral("Incentive")).value<Money>().toPlainString(2);
+        QCOMPARE(got, rows);
+    }
+
+    void dailyIncentiveSummaryOfOneUser() {
+        test::TempDataFolder folder;
+        auto db = folder.open();
+        FixedClock clock(QDateTime(QDate(2026, 3, 20), QTime(2, 0)));
+        test::AddUser(*db, QStringLiteral("Lea"), QStringLiteral("4567"));
+        test::AddUser(*db, QStringLiteral("Ben"), QStringLiteral("5678"));
+        QVERIFY(DailyIncentiveSummary(*db, clock, QString()).rowCount() >= 2);
+        const ReportDataset one = DailyIncentiveSummary(*db, clock, QStringLiteral("Ben"));
+        QCOMPARE(one.rowCount(), 1);
+        QCOMPARE(one.value(0, QStringLiteral("UserName")).toString(), QStringLiteral("Ben"));
+        QVERIFY(IncentiveWaiters(*db).contains(QStringLiteral("Lea")));
     }
 };
 

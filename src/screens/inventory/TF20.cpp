@@ -6,13 +6,13 @@
 #include "data/Prompter.h"
 #include "data/Settings.h"
 #include "maintenance/UsbBackup.h"
-#include "maintenance/UtilitiesTexts.h"
 #include "platform/CupsPrintSink.h"
 #include "platform/Printers.h"
 #include "print/ReportLayout.h"
 #include "print/ReportPrinting.h"
 #include "reports/DailyReport.h"
 #include "reports/ReportTexts.h"
+#include "screens/inventory/DailyIncentivePanel.h"
 #include "screens/inventory/TDailyInv.h"
 #include "screens/settings/SettingsControls.h"
 #include "startup/CarriedCash.h"
@@ -202,9 +202,8 @@ void TF20::dailyReportClick() {
 }
 
 void TF20::incentiveClick() {
-    // The incentive counters are still to come; the button says so rather than printing nothing.
-    m_prompter.showMessage(UtilitiesText::NotYetPart(QStringLiteral("The daily incentive report")),
-                           QStringLiteral("  Daily Incentive"), Prompter::Icon::Information);
+    DailyIncentivePanel panel(db(), m_state, m_prompter, m_clock, this);
+    panel.exec();
 }
 
 Database& TF20::db() {

@@ -3,10 +3,13 @@
 #include "data/IniFile.h"
 #include "data/ProgramState.h"
 #include "data/Settings.h"
+#include "data/SqlNames.h"
 #include "data/WorkstationIni.h"
 #include "inventory/InventoryStore.h"
+#include "screens/inventory/DailyIncentivePanel.h"
 #include "screens/inventory/TDailyInv.h"
 #include "screens/inventory/TF20.h"
+#include "screens/preview/PreviewWindow.h"
 #include "startup/ConnectionHolder.h"
 #include "support/AccessRows.h"
 #include "support/ModalDriver.h"
@@ -14,6 +17,7 @@
 #include "support/TempDataFolder.h"
 #include "ui/GradientPanel.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -162,6 +166,49 @@ private Q_SLOTS:
         QVERIFY(text.contains(QLatin1String("RE-ORDER Rum")));
         QVERIFY(!text.contains(QLatin1String("Cocktails"))); // no sales: no group rows
         QCOMPARE(test::EventTexts(*c.db).last(), QStringLiteral("Report - Sales Performance upon closing"));
+    }
+    // The panel's lists narrow the preview to the waiter chosen; "Select Waiter" shows everyone.
+    void incentivePanelPreviewsTheChosenWaiter() {
+        Closing c;
+        c.db->exec(QStringLiteral("UPDATE Items SET Incentive = ? WHERE Desc1 = ?"),
+                   {QVariant::fromValue(M("0.50")), QStringLiteral("Daiquiri")});
+        test::AddUser(*c.db, QStringLiteral("Lea"), QStringLiteral("2222"), {QStringLiteral("TF02")});
+        test::AddUser(*c.db, QStringLiteral("Ben"), QStringLiteral("3333"), {QStringLiteral("TF02")});
+        for (const char* waiter : {"Lea", "Ben"})
+            c.db->exec(
+                QStringLiteral("INSERT INTO DailyIncentive (UserID, Waiter, BillNumber, ItemNumber, %1, "
+                               "Discount) VALUES (?, ?, ?, ?, ?, ?)")
+                    .arg(SqlName(QStringLiteral("Item"))),
+                {QString::fromLatin1(waiter), QString::fromLatin1(waiter), QStringLiteral("26000001"), 3,
+                 QStringLiteral("Daiquiri"), QStringLiteral("0")});
+        auto form = c.open();
+        const auto preview = [&](const QString& waiter) {
+            QString text;
+            test::ModalDriver panelDriver;
+            panelDriver.whenOpen<DailyIncentivePanel>([&](DailyIncentivePanel* panel) {
+                auto* list = panel->canvas()->findChild<QComboBox*>(QStringLiteral("WaiterBox"));
+                QCOMPARE(list->itemText(0), QStringLiteral("Select Waiter"));
+                list->setCurrentIndex(waiter.isEmpty() ? 0 : list->findText(waiter));
+                test::ModalDriver previewDriver;
+                previewDriver.whenOpen<PreviewWindow>([&](PreviewWindow* w) {
+                    for (int p = 0; p < w->pageCount(); ++p)
+                        for (const LaidLine& l : w->pages().pageLines(p))
+                            text += l.text + QLatin1Char('\n');
+                    w->reject();
+                });
+                panel->canvas()->findChild<QPushButton*>(QStringLiteral("DetailBut"))->click();
+                panel->reject();
+            });
+            form->incentiveClick();
+            return text;
+        };
+        const QString lea = preview(QStringLiteral("Lea"));
+        QVERIFY(lea.contains(QLatin1String("Lea")));
+        QVERIFY(lea.contains(QLatin1String("1.50"))); // 3 x 0.50
+        QVERIFY(!lea.contains(QLatin1String("Ben")));
+        const QString all = preview(QString());
+        QVERIFY(all.contains(QLatin1String("Lea")) && all.contains(QLatin1String("Ben")));
+        QVERIFY(all.indexOf(QLatin1String("Ben")) < all.indexOf(QLatin1String("Lea")));
     }
 };
 
