@@ -2,6 +2,7 @@
 
 #include "ui/FullScreenForm.h"
 #include "ui/GradientPanel.h"
+#include "ui/SchemeColor.h"
 
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
@@ -34,6 +35,18 @@ ScaledDialog::ScaledDialog(QWidget* parent, const QSize& designSize)
 }
 
 ScaledDialog::~ScaledDialog() = default;
+
+GradientPanel* ScaledDialog::addTitleBand(const QString& title, int height) {
+    m_canvas->setColors(QColor(226, 230, 232), QColor(193, 203, 208));
+    auto* head = new GradientPanel(m_canvas);
+    head->setObjectName(QStringLiteral("title"));
+    head->setColors(SchemeColor(2), SchemeColor(3));
+    head->setHorizontal(true);
+    head->setFont(FullScreenForm::designFont(17, true));
+    head->setGeometry(0, 0, m_designSize.width(), height);
+    head->setText(QStringLiteral("  ") + title);
+    return head;
+}
 
 void ScaledDialog::setDesignPosition(const QPoint& topLeft) {
     m_position = topLeft;

@@ -25,6 +25,10 @@ public:
     GradientPanel* canvas() const { return m_canvas; }
     QSize designSize() const { return m_designSize; }
 
+    // The grey panel with the scheme's title band across the top (object name "title"), as the closing's pads
+    // and panels look.
+    GradientPanel* addTitleBand(const QString& title, int height = 36);
+
     // Where the dialog's top-left corner goes on the opening screen's 800 x 600 canvas; centred when not set.
     void setDesignPosition(const QPoint& topLeft);
     QPoint designPosition() const;

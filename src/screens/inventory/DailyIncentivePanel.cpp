@@ -10,7 +10,6 @@
 #include "ui/FullScreenForm.h"
 #include "ui/GradientPanel.h"
 #include "ui/RunGuarded.h"
-#include "ui/SchemeColor.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -41,14 +40,7 @@ DailyIncentivePanel::DailyIncentivePanel(Database& db, ProgramState& state, Prom
       m_clock(clock) {
     setObjectName(QStringLiteral("DailyIncentivePanel"));
     setWindowTitle(QStringLiteral("Daily Incentive"));
-    canvas()->setColors(QColor(226, 230, 232), QColor(193, 203, 208));
-    auto* head = new GradientPanel(canvas());
-    head->setObjectName(QStringLiteral("title"));
-    head->setColors(SchemeColor(2), SchemeColor(3));
-    head->setHorizontal(true);
-    head->setFont(FullScreenForm::designFont(17, true));
-    head->setGeometry(0, 0, Width, 36);
-    head->setText(QStringLiteral("  Daily Incentive"));
+    addTitleBand(QStringLiteral("Daily Incentive"));
 
     QStringList waiters, items;
     RunGuarded(m_prompter, [&] {

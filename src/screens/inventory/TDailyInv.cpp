@@ -3,7 +3,6 @@
 #include "data/AmountText.h"
 #include "ui/FullScreenForm.h"
 #include "ui/GradientPanel.h"
-#include "ui/SchemeColor.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,14 +15,7 @@ TDailyInv::TDailyInv(QWidget* parent, Kind kind, const QString& title, const QSt
                      std::optional<Money> carriedIntoToday)
     : ScaledDialog(parent, QSize(Width, Height)), m_kind(kind) {
     setObjectName(QStringLiteral("TDailyInv"));
-    canvas()->setColors(QColor(226, 230, 232), QColor(193, 203, 208));
-    auto* head = new GradientPanel(canvas());
-    head->setObjectName(QStringLiteral("title"));
-    head->setColors(SchemeColor(2), SchemeColor(3));
-    head->setHorizontal(true);
-    head->setFont(FullScreenForm::designFont(17, true));
-    head->setGeometry(0, 0, Width, 36);
-    head->setText(QStringLiteral("  ") + title);
+    addTitleBand(title);
     auto* info = new QLabel(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')), canvas());
     info->setObjectName(QStringLiteral("text"));
     info->setWordWrap(true);
