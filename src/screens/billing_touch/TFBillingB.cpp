@@ -126,7 +126,9 @@ TFBillingB::TFBillingB(Database& db, ProgramState& state, Prompter& prompter, co
     // What the screen reads once when it opens.
     RunGuarded(m_prompter, [this] {
         SetPrintBillOnOpenBills(m_db);
-        m_printerNote->setVisible(ReadUtility(m_db).printInvoice);
+        const UtilityRecord utility = ReadUtility(m_db);
+        m_printerNote->setVisible(utility.printInvoice);
+        m_idleTimeout = utility.billingTimer;
         button(QStringLiteral("VIPAccount"))->setEnabled(!CustomerAccountNames(m_db).isEmpty());
         m_billsToday = BillsOfBusinessDayExist(m_db, m_clock);
     });
@@ -871,8 +873,10 @@ void TFBillingB::lockScreen() {
 }
 
 void TFBillingB::idleTick() {
+    // A dialog open over the screen (the screen itself runs modally) keeps it where it is.
+    const QWidget* modal = QApplication::activeModalWidget();
     if (m_panel != Panel::Accounts || !m_state.settings.userIdMode || m_idleTimeout <= 0 || m_idleReturned ||
-        QApplication::activeModalWidget() || m_gate.isClosed())
+        (modal && modal != window()) || m_gate.isClosed())
         return;
     if (m_lastInput.msecsTo(m_clock.now()) > m_idleTimeout) {
         m_idleReturned = true;

@@ -26,7 +26,7 @@ TTSBoss::TTSBoss(QWidget* parent, const DailyFigures& f, Place place)
     : ScaledDialog(parent, QSize(Width, Height)) {
     const bool overStart = place == Place::OverStartPanel;
     setObjectName(overStart ? QStringLiteral("TTSBoss2") : QStringLiteral("TTSBoss"));
-    setDesignPosition(overStart ? QPoint((FullScreenForm::DesignWidth - Width) / 2, 70) : QPoint(16, 72));
+    setDesignPosition(overStart ? QPoint((FullScreenForm::DesignWidth - Width) / 2, 50) : QPoint(16, 50));
     GradientPanel* c = canvas();
     c->setColors(QColor(255, 255, 255), QColor(200, 220, 250));
     auto* title = new GradientPanel(c);
@@ -87,7 +87,7 @@ TTSBoss::TTSBoss(QWidget* parent, const DailyFigures& f, Place place)
     exit->setText(QStringLiteral("Exit"));
     exit->setFont(FullScreenForm::designFont(18, true));
     exit->setColors(QColor(255, 255, 255), QColor(190, 214, 250));
-    exit->setGeometry(Width - 150, Height - 62, 130, 50);
+    exit->setGeometry(Width - 150, Height - 58, 130, 48);
     connect(exit, &GradientPanel::clicked, this, &QDialog::accept);
 }
 

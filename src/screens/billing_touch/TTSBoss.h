@@ -16,7 +16,7 @@ class TTSBoss : public ScaledDialog {
     Q_OBJECT
 public:
     static constexpr int Width = 440;
-    static constexpr int Height = 420;
+    static constexpr int Height = 450;
     enum class Place { OverAccounts, OverStartPanel };
 
     TTSBoss(QWidget* parent, const DailyFigures& figures, Place place);

@@ -56,6 +56,8 @@ void TouchChangeTablePanel::build() {
         y += name == std::string_view("BillComment") ? 110 : 84;
     }
 
+    m_bill = label(this, QStringLiteral("ChangeBill"), QString(), QRect(676, 50, 116, 90), 15);
+    m_bill->setWordWrap(true);
     m_pad = new GradientPanel(this);
     m_pad->setObjectName(QStringLiteral("ChangePad"));
     m_pad->setColors(QColor(255, 255, 255), QColor(210, 224, 250));
@@ -133,6 +135,8 @@ bool TouchChangeTablePanel::readBill() {
         return false;
     }
     m_header = *header;
+    m_bill->setText(QStringLiteral("Table ") + TableDisplayLabel(m_header.table) +
+                    QStringLiteral("\nAccount\n") + m_header.number);
     refreshPad();
     return true;
 }

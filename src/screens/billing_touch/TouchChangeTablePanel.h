@@ -62,6 +62,7 @@ private:
     QLabel* m_newCaption = nullptr;
     QLabel* m_old = nullptr;
     QLabel* m_new = nullptr;
+    QLabel* m_bill = nullptr;
 
     Mode m_mode = Mode::None;
     QString m_typed;

@@ -37,7 +37,7 @@ QTreeWidget* makePartnerList(QWidget* parent, const QRect& at) {
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setGeometry(at);
     for (int i = 0; i < 4; ++i)
-        list->setColumnWidth(i, QList<int>{70, 130, 120, 130}[i]);
+        list->setColumnWidth(i, QList<int>{70, 140, 140, 150}[i]);
     list->setStyleSheet(QStringLiteral("QTreeView::item { height: 30px; }"));
     return list;
 }
@@ -74,58 +74,58 @@ void TouchMergePanel::build() {
     using namespace touchkit;
     label(this, QStringLiteral("MergeTitle"), QStringLiteral("Merge Accounts"), QRect(12, 2, 300, 30), 20);
     m_firstTable = label(this, QStringLiteral("FirstTable"), QString(), QRect(12, 30, 300, 26), 15);
-    m_first = TouchAccountPanel::makeLineList(this, QStringLiteral("Merge1"), QRect(10, 56, 520, 176));
-    touchkit::button(this, QStringLiteral("FirstUp"), QStringLiteral("Up"), QRect(536, 56, 64, 84));
-    touchkit::button(this, QStringLiteral("FirstDown"), QStringLiteral("Down"), QRect(536, 148, 64, 84));
+    m_first = TouchAccountPanel::makeLineList(this, QStringLiteral("Merge1"), QRect(10, 56, 590, 176));
+    touchkit::button(this, QStringLiteral("FirstUp"), QStringLiteral("Up"), QRect(606, 56, 60, 84));
+    touchkit::button(this, QStringLiteral("FirstDown"), QStringLiteral("Down"), QRect(606, 148, 60, 84));
 
     touchkit::button(this, QStringLiteral("TotalAccount"), QStringLiteral("Total Account"),
-                     QRect(10, 238, 180, 48));
-    m_arrow = label(this, QStringLiteral("Direction"), QString(), QRect(200, 236, 120, 52), 36);
+                     QRect(10, 238, 200, 48));
+    m_arrow = label(this, QStringLiteral("Direction"), QString(), QRect(230, 236, 140, 52), 36);
     m_arrow->setAlignment(Qt::AlignCenter);
     m_arrow->setStyleSheet(QStringLiteral("color: rgb(204, 0, 0);"));
     touchkit::button(this, QStringLiteral("TransferItem"), QStringLiteral("Transfer Item"),
-                     QRect(330, 238, 200, 48));
+                     QRect(390, 238, 210, 48));
 
     m_secondTable = label(this, QStringLiteral("SecondTable"), QString(), QRect(12, 290, 300, 26), 15);
-    m_second = TouchAccountPanel::makeLineList(this, QStringLiteral("Merge2"), QRect(10, 316, 520, 176));
-    touchkit::button(this, QStringLiteral("SecondUp"), QStringLiteral("Up"), QRect(536, 316, 64, 84));
-    touchkit::button(this, QStringLiteral("SecondDown"), QStringLiteral("Down"), QRect(536, 408, 64, 84));
+    m_second = TouchAccountPanel::makeLineList(this, QStringLiteral("Merge2"), QRect(10, 316, 590, 176));
+    touchkit::button(this, QStringLiteral("SecondUp"), QStringLiteral("Up"), QRect(606, 316, 60, 84));
+    touchkit::button(this, QStringLiteral("SecondDown"), QStringLiteral("Down"), QRect(606, 408, 60, 84));
 
     m_side = new GradientPanel(this);
     m_side->setObjectName(QStringLiteral("TransferSide"));
     m_side->setColors(QColor(255, 255, 255), QColor(230, 236, 250));
-    m_side->setGeometry(610, 56, 182, 230);
+    m_side->setGeometry(672, 56, 122, 236);
     int y = 6;
     for (const auto& [name, caption] :
          {std::pair{"FromTable", "From table"}, std::pair{"ToTable", "To table"},
           std::pair{"MenuItem", "Menu Item"}, std::pair{"Quantity", "Quantity"}}) {
         label(m_side, QString::fromLatin1(name) + QStringLiteral("Caption"), QString::fromLatin1(caption),
-              QRect(8, y, 170, 22), 13, false);
-        label(m_side, QString::fromLatin1(name), QString(), QRect(8, y + 22, 170, 26), 15);
+              QRect(6, y, 112, 22), 13, false);
+        label(m_side, QString::fromLatin1(name), QString(), QRect(6, y + 22, 112, 30), 14)->setWordWrap(true);
         y += 56;
     }
     m_side->hide();
 
-    touchkit::button(this, QStringLiteral("MergeTable"), QStringLiteral("Table"), QRect(610, 420, 88, 60));
-    touchkit::button(this, QStringLiteral("MergeBack"), QStringLiteral("Back"), QRect(702, 420, 88, 60));
+    touchkit::button(this, QStringLiteral("MergeTable"), QStringLiteral("Table"), QRect(672, 362, 122, 58));
+    touchkit::button(this, QStringLiteral("MergeBack"), QStringLiteral("Back"), QRect(672, 430, 122, 58));
 
     m_chooser = new GradientPanel(this);
     m_chooser->setObjectName(QStringLiteral("MergeSelect2"));
     m_chooser->setColors(QColor(242, 247, 255), QColor(176, 205, 253));
-    m_chooser->setGeometry(0, 236, 604, 260);
+    m_chooser->setGeometry(0, 236, 668, 260);
     m_chooserTitle = label(m_chooser, QStringLiteral("ChooserTitle"), QStringLiteral("Select Second Account"),
                            QRect(10, 2, 300, 28), 18);
     m_chooserTitle->setStyleSheet(QStringLiteral("color: rgb(204, 0, 0);"));
     label(m_chooser, QStringLiteral("ChooserLabel"), QStringLiteral("Second Account"), QRect(320, 4, 200, 26),
           14, false);
-    m_partners = makePartnerList(m_chooser, QRect(10, 32, 460, 220));
-    touchkit::button(m_chooser, QStringLiteral("PartnerUp"), QStringLiteral("Up"), QRect(476, 32, 58, 70));
+    m_partners = makePartnerList(m_chooser, QRect(10, 32, 520, 220));
+    touchkit::button(m_chooser, QStringLiteral("PartnerUp"), QStringLiteral("Up"), QRect(536, 32, 60, 70));
     touchkit::button(m_chooser, QStringLiteral("PartnerDown"), QStringLiteral("Down"),
-                     QRect(540, 32, 58, 70));
+                     QRect(602, 32, 60, 70));
     touchkit::button(m_chooser, QStringLiteral("PartnerTable"), QStringLiteral("Table"),
-                     QRect(476, 110, 122, 60));
+                     QRect(536, 110, 126, 60));
     touchkit::button(m_chooser, QStringLiteral("SelectTable"), QStringLiteral("Select Table"),
-                     QRect(476, 186, 122, 66));
+                     QRect(536, 186, 126, 66));
 
     m_blink = new QTimer(this);
     m_blink->setInterval(BlinkMilliseconds);

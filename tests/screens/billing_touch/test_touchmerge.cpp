@@ -223,6 +223,11 @@ private Q_SLOTS:
             SetUserIdMode(*f.db, true, 30000);
             Tables{f}.open(QStringLiteral("3"));
         });
+        // As the program shows it: the billing screen itself runs modally.
+        s.form->hide();
+        s.form->setWindowModality(Qt::ApplicationModal);
+        s.form->showOnScreen();
+        s.settle();
         const auto pending = [&] {
             DialogScript script;
             script.pad({"1", "2", "3", "4", "OK"}, QStringLiteral("User ID"));
