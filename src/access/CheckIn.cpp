@@ -28,8 +28,11 @@ bool RecordCheckOut(Database& db, const ProgramState& state, const Clock& clock)
         QStringLiteral(
             "SELECT MAX(DateIn) FROM TimeInTimeOut WHERE UserName = ? AND (DateOut IS NULL OR DateOut = ?)"),
         {name, EmptyDate()});
-    if (latest.isNull())
+    if (latest.isNull()) {
+        // Nothing to stamp; committed all the same so that a caller's unit of work around it still lands.
+        work.commit();
         return false;
+    }
     const qint64 changed =
         db.exec(QStringLiteral("UPDATE TimeInTimeOut SET DateOut = ? WHERE UserName = ? AND "
                                "DateIn = ? AND (DateOut IS NULL OR DateOut = ?)"),

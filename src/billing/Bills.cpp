@@ -300,13 +300,13 @@ void CleanOpenBillList(Database& db) {
 }
 
 BillingOutcome CloseEmptyBill(Database& db, const ProgramState& state, Prompter& prompter, const Clock& clock,
-                              const QString& bill) {
+                              const QString& bill, bool confirmed) {
     const auto before = ReadOpenBill(db, bill);
     if (!before)
         return ReportClosed(prompter);
     if (CountLines(db, bill) > 0)
         return Refuse(prompter, BillingMessage::AccountNotEmpty());
-    if (!AskYesNo(prompter, BillingMessage::CloseEmptyAccountQuestion()))
+    if (!confirmed && !AskYesNo(prompter, BillingMessage::CloseEmptyAccountQuestion()))
         return BillingOutcome::Cancelled;
     enum class Stop { None, Closed, NotEmpty } stop = Stop::None;
     {

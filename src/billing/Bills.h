@@ -50,9 +50,9 @@ BillOpenResult MoveBillToTable(Database& db, Prompter& prompter, const QString& 
 // A table left with exactly one lettered bill gets its plain label back.
 void CleanOpenBillList(Database& db);
 
-// Closes a bill that has no line as void, after the user's confirmation.
+// Closes a bill that has no line as void, after the user's confirmation (unless the screen asked its own).
 BillingOutcome CloseEmptyBill(Database& db, const ProgramState& state, Prompter& prompter, const Clock& clock,
-                              const QString& bill);
+                              const QString& bill, bool confirmed = false);
 
 // Changes the customer alias of an open bill (unique among open bills; the first letter upper-cased).
 BillingOutcome ChangeAlias(Database& db, Prompter& prompter, const QString& bill, const QString& alias);

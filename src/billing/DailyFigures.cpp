@@ -8,6 +8,7 @@
 #include "data/Clock.h"
 #include "data/Database.h"
 #include "data/EventLog.h"
+#include "data/EventTexts.h"
 #include "data/ProgramState.h"
 #include "data/Prompter.h"
 #include "data/Settings.h"
@@ -82,13 +83,21 @@ DailyFigures ComputeDailyFigures(Database& db, const ProgramState& state, const 
     return f;
 }
 
+namespace {
+
+bool holdsSalesRight(Database& db, const QString& code) {
+    const auto user = FindUserById(db, code);
+    return user && CountRightRows(db, user->number, QStringLiteral("TR15")) > 0;
+}
+
+} // namespace
+
 bool MayViewTodaysSales(Database& db, const ProgramState& state, const Clock& clock, Prompter& prompter,
                         const QString& typedCode) {
     const QString code = typedCode.trimmed().left(4);
     if (code.isEmpty())
         return false;
-    const auto user = FindUserById(db, code);
-    if (user && CountRightRows(db, user->number, QStringLiteral("TR15")) > 0)
+    if (holdsSalesRight(db, code))
         return true;
     {
         UnitOfWork work(db);
@@ -100,6 +109,25 @@ bool MayViewTodaysSales(Database& db, const ProgramState& state, const Clock& cl
     prompter.showMessage(
         QStringLiteral("          You have insufficient authorization to view Today's Sales            "),
         QStringLiteral("   Authorization"), Prompter::Icon::Exclamation);
+    return false;
+}
+
+bool MayOpenDailySales(Database& db, const ProgramState& state, const Clock& clock, Prompter& prompter,
+                       const QString& typedId, const QString& bill) {
+    const QString entered = typedId.trimmed();
+    if (entered.isEmpty())
+        return false;
+    if (holdsSalesRight(db, entered.left(4)))
+        return true;
+    {
+        UnitOfWork work(db);
+        RecordEvent(db, state, clock,
+                    EventText::DailySalesRefused(entered, UserName(state), state.currentUserId), bill);
+        work.commit();
+    }
+    prompter.beep(0);
+    prompter.showMessage(QStringLiteral("You have insufficient authorization to access Today's Sales."),
+                         QStringLiteral("Authorization"), Prompter::Icon::Exclamation);
     return false;
 }
 

@@ -33,6 +33,9 @@ DailyFigures ComputeDailyFigures(Database& db, const ProgramState& state, const 
 // "TR15". A refusal is told and logged; an empty code is simply false.
 bool MayViewTodaysSales(Database& db, const ProgramState& state, const Clock& clock, Prompter& prompter,
                         const QString& typedCode);
-
+// The touch screen's check of the same right: a refusal beeps, is told in the touch words and logged with
+// the checked-in user's ID and the selected bill.
+bool MayOpenDailySales(Database& db, const ProgramState& state, const Clock& clock, Prompter& prompter,
+                       const QString& typedId, const QString& bill);
 
 } // namespace vantorel

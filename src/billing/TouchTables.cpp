@@ -266,14 +266,19 @@ BillingOutcome ChangeTouchPax(Database& db, Prompter& prompter, const QString& b
     return closed ? ReportClosed(prompter) : BillingOutcome::Done;
 }
 
-BillOpenResult MoveTouchBill(Database& db, Prompter& prompter, const QString& bill,
-                             const QString& typedTable) {
+BillOpenResult MoveTouchBill(Database& db, Prompter& prompter, const QString& bill, const QString& typedTable,
+                             const QString& typedAlias) {
     BillOpenResult result;
     result.billNumber = bill;
     const QString table = TouchTableNumber(typedTable);
     if (table.isEmpty())
         return result;
-    enum class Stop { None, Closed, Full } stop = Stop::None;
+    if (HasControlCharacters(typedAlias)) {
+        result.outcome = Refuse(prompter, BillingMessage::NameWithControlCharacters());
+        return result;
+    }
+    const QString alias = LeftCharacters(typedAlias.trimmed(), 12);
+    enum class Stop { None, Closed, Full, NameTaken } stop = Stop::None;
     {
         UnitOfWork work(db);
         const auto header = ReadOpenBill(db, bill);
@@ -285,12 +290,18 @@ BillOpenResult MoveTouchBill(Database& db, Prompter& prompter, const QString& bi
             QStringList labels = OpenTableLabels(db);
             labels.removeOne(header->table);
             const TablePlacement place = TouchPlaceOnTable(labels, table);
+            const bool named = !alias.isEmpty() && !header->isCustomerBill();
             if (place.label.isEmpty()) {
                 stop = Stop::Full;
+            } else if (named && !UniqueAlias(db, alias)) {
+                stop = Stop::NameTaken;
             } else {
                 if (!place.renamePlainTo.isEmpty())
                     relabelPlain(db, table, place.renamePlainTo);
                 setLabel(db, bill, place.label);
+                if (named)
+                    db.exec(QStringLiteral("UPDATE BillA SET CustomerName = ? WHERE BillABillA = ?"),
+                            {alias, bill});
                 CheckTableNumbers(db);
                 const auto moved = ReadOpenBill(db, bill);
                 result.tableLabel = moved ? moved->table : place.label;
@@ -304,6 +315,10 @@ BillOpenResult MoveTouchBill(Database& db, Prompter& prompter, const QString& bi
         return result;
     case Stop::Full:
         prompter.showMessage(TouchTableMessage::NoFreeLetter(table), TouchTableMessage::NoFreeLetterCaption,
+                             Prompter::Icon::Exclamation);
+        return result;
+    case Stop::NameTaken:
+        prompter.showMessage(TouchTableMessage::NameTaken, TouchTableMessage::NameTakenCaption,
                              Prompter::Icon::Exclamation);
         return result;
     case Stop::None:

@@ -67,8 +67,11 @@ QString SeatedBillOfAccount(Database& db, const QString& account);
 void CheckTableNumbers(Database& db);
 
 // Changing the guest count and moving a bill to another table, each with its relettering in the same action.
+// A bill that moves to an occupied table may get a nickname on the way (not a customer-account bill); a
+// nickname taken meanwhile refuses the move before anything is written.
 BillingOutcome ChangeTouchPax(Database& db, Prompter& prompter, const QString& bill, const QString& pax);
-BillOpenResult MoveTouchBill(Database& db, Prompter& prompter, const QString& bill, const QString& table);
+BillOpenResult MoveTouchBill(Database& db, Prompter& prompter, const QString& bill, const QString& table,
+                             const QString& alias = QString());
 
 // All customer accounts (StackedBill.Customer), sorted.
 QStringList CustomerAccountNames(Database& db);

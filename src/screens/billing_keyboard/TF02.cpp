@@ -39,6 +39,7 @@
 #include "screens/billing_keyboard/TableBox.h"
 #include "screens/billing_keyboard/UserPhoto.h"
 #include "screens/billing_keyboard/VipAccountPanel.h"
+#include "ui/InputWatch.h"
 #include "ui/RunGuarded.h"
 #include "ui/TFTSCalc.h"
 
@@ -61,23 +62,6 @@ constexpr int NoVipFlashMilliseconds = 800;
 const QString MiscellaneousInventoryNote = QStringLiteral(
     "If the miscellaneous item contains Menu Items that are under     \nInventory Control you MUST adjust "
     "inventory of that item!     \n\nPlease go to Utilities/Inventory/Adjust Inventory.");
-
-// Sees every key press and click of the application, and lets them pass.
-class InputWatch : public QObject {
-public:
-    InputWatch(QObject* parent, std::function<void()> onInput)
-        : QObject(parent), m_onInput(std::move(onInput)) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
-            m_onInput();
-        return false;
-    }
-
-private:
-    std::function<void()> m_onInput;
-};
 
 QString functionKeyName(int key) {
     return QStringLiteral("F%1").arg(key - Qt::Key_F1 + 1);
@@ -126,7 +110,7 @@ void TF02::buildControls() {
     connect(m_ticker, &QTimer::timeout, this, &TF02::tick);
     m_lastInput = m_clock.now();
     // Any key or click anywhere, dialogs included, counts as input for the idle return.
-    qApp->installEventFilter(new InputWatch(this, [this] { m_lastInput = m_clock.now(); }));
+    new InputWatch(this, [this] { m_lastInput = m_clock.now(); });
 
     m_entry->installKeyFilter(this);
     m_top->list()->installEventFilter(this);

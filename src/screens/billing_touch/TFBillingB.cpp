@@ -2,28 +2,40 @@
 
 #include "access/UserLookup.h"
 #include "billing/BillLines.h"
+#include "billing/BillingClose.h"
+#include "billing/DailyFigures.h"
+#include "billing/Incentive.h"
 #include "billing/Settlement.h"
+#include "billing/TouchBillChanges.h"
 #include "billing/TouchOrderSlips.h"
 #include "billing/TouchTables.h"
+#include "data/AmountText.h"
 #include "data/Clock.h"
 #include "data/Database.h"
 #include "data/ProgramState.h"
 #include "data/Prompter.h"
+#include "data/RegistryValues.h"
 #include "data/Settings.h"
 #include "data/TextHelpers.h"
 #include "data/WorkstationIni.h"
 #include "print/OrderSlips.h"
 #include "print/PrintServices.h"
 #include "screens/billing_keyboard/UserPhoto.h"
+#include "screens/billing_touch/TFBlockedVIP.h"
+#include "screens/billing_touch/TFCarriedCash.h"
 #include "screens/billing_touch/TFEditAccount.h"
 #include "screens/billing_touch/TFTabOcc.h"
 #include "screens/billing_touch/TFTabOcc2.h"
 #include "screens/billing_touch/TFVIPaccount.h"
 #include "screens/billing_touch/TSLinePrinters.h"
+#include "screens/billing_touch/TTSBoss.h"
 #include "screens/billing_touch/TouchAccountPanel.h"
+#include "screens/billing_touch/TouchChangeTablePanel.h"
+#include "screens/billing_touch/TouchMergePanel.h"
 #include "screens/billing_touch/TouchOrderFlow.h"
 #include "screens/billing_touch/TouchPaymentFlow.h"
 #include "ui/GradientPanel.h"
+#include "ui/InputWatch.h"
 #include "ui/RunGuarded.h"
 #include "ui/SchemeColor.h"
 #include "ui/TFEditAccountNum.h"
@@ -34,6 +46,7 @@
 #include "ui/TouchButton.h"
 #include "ui/WindowHelpers.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QTimer>
@@ -90,11 +103,14 @@ const std::vector<TFBillingB::Action>& TFBillingB::actions() {
         {"CloseBut", "Close", A::Accounts, QRect(610, 198, 88, 52), true, &TFBillingB::closeAccount},
         {"EmptyAccount", "Empty Account", A::Accounts, QRect(702, 198, 88, 52), true,
          &TFBillingB::emptyAccount},
-        {"Backbutton", "Back to Accounts", A::Bottom, QRect(250, 3, 130, 48), false,
+        {"Backbutton", "Back to Accounts", A::Bottom, QRect(176, 3, 116, 48), false,
          &TFBillingB::backToAccounts},
-        {"BossBut", "Today's Sales", A::Bottom, QRect(384, 3, 130, 48), false, &TFBillingB::todaysSales},
-        {"CashDrawer", "Cash Drawer", A::Bottom, QRect(518, 3, 130, 48), false, &TFBillingB::cashDrawer},
-        {"Calculator", "Calculator", A::Bottom, QRect(652, 3, 140, 48), false, &TFBillingB::calculator},
+        {"BossBut", "Today's Sales", A::Bottom, QRect(296, 3, 116, 48), false, &TFBillingB::todaysSales},
+        {"BossBut2", "Today's Sales", A::Bottom, QRect(296, 3, 116, 48), false, &TFBillingB::todaysSales},
+        {"CashDrawer", "Cash Drawer", A::Bottom, QRect(416, 3, 116, 48), false, &TFBillingB::cashDrawer},
+        {"Calculator", "Calculator", A::Bottom, QRect(536, 3, 104, 48), false, &TFBillingB::calculator},
+        {"Incentive", "Incentive", A::Bottom, QRect(644, 3, 74, 48), false, &TFBillingB::incentive},
+        {"LockScreen", "Lock\nScreen", A::Bottom, QRect(722, 3, 74, 48), false, &TFBillingB::lockScreen},
     };
     return table;
 }
@@ -110,8 +126,11 @@ TFBillingB::TFBillingB(Database& db, ProgramState& state, Prompter& prompter, co
     // What the screen reads once when it opens.
     RunGuarded(m_prompter, [this] {
         SetPrintBillOnOpenBills(m_db);
-        m_printerNote->setVisible(ReadUtility(m_db).printInvoice);
+        const UtilityRecord utility = ReadUtility(m_db);
+        m_printerNote->setVisible(utility.printInvoice);
+        m_idleTimeout = utility.billingTimer;
         button(QStringLiteral("VIPAccount"))->setEnabled(!CustomerAccountNames(m_db).isEmpty());
+        m_billsToday = BillsOfBusinessDayExist(m_db, m_clock);
     });
 }
 
@@ -173,7 +192,7 @@ void TFBillingB::buildControls() {
     m_bottom->setObjectName(QStringLiteral("PanBottom"));
     m_bottom->setColors(SchemeColor(2), SchemeColor(3));
     m_bottom->setGeometry(0, BottomTop, DesignWidth, BottomHeight);
-    m_clockLabel = makeText(m_bottom, QStringLiteral("Clock"), QString(), QRect(8, 3, 236, 48), 13);
+    m_clockLabel = makeText(m_bottom, QStringLiteral("Clock"), QString(), QRect(8, 3, 164, 48), 13);
     m_clockLabel->setStyleSheet(QStringLiteral("color: white;"));
 
     for (const Action& a : actions()) {
@@ -184,7 +203,7 @@ void TFBillingB::buildControls() {
         b->setObjectName(a.name);
         b->setText(a.caption);
         b->setColors(QColor(255, 255, 255), QColor(190, 214, 250));
-        b->setFont(designFont(a.where == Action::Start ? 24 : 15, true));
+        b->setFont(designFont(a.where == Action::Start ? 24 : a.where == Action::Bottom ? 13 : 15, true));
         b->setGeometry(a.at);
         connect(b, &GradientPanel::clicked, this, [this, &a] { run(a); });
     }
@@ -194,6 +213,33 @@ void TFBillingB::buildControls() {
     slip->setColors(QColor(255, 250, 200), QColor(255, 214, 90));
     slip->raise();
     slip->hide();
+    m_merge = new TouchMergePanel(this, c, m_db, m_state, m_prompter, m_clock, m_gate);
+    m_merge->setGeometry(0, PanelTop, DesignWidth, PanelHeight);
+    connect(m_merge, &TouchMergePanel::finished, this, &TFBillingB::mergeFinished);
+    m_changeTable = new TouchChangeTablePanel(this, c, m_db, m_state, m_prompter, m_clock, m_gate);
+    m_changeTable->setGeometry(0, PanelTop, DesignWidth, PanelHeight);
+    connect(m_changeTable, &TouchChangeTablePanel::finished, this, &TFBillingB::mergeFinished);
+
+    m_incentiveView = makeText(c, QStringLiteral("IncentiveView"), QString(),
+                               QRect(DesignWidth - 270, BottomTop - 132, 262, 128), 13);
+    m_incentiveView->setStyleSheet(
+        QStringLiteral("background: rgb(255, 255, 225); border: 1px solid rgb(0, 64, 128); padding: 4px;"));
+    m_incentiveView->hide();
+    m_closing = makeText(c, QStringLiteral("Closing"), QStringLiteral("Closing\n\nVantorel Billing"),
+                         QRect(200, 200, 400, 160), 24);
+    m_closing->setAlignment(Qt::AlignCenter);
+    m_closing->setStyleSheet(QStringLiteral("background: white; border: 2px solid rgb(0, 64, 128);"));
+    m_closing->hide();
+
+    m_lastInput = m_clock.now();
+    new InputWatch(this, [this] {
+        m_lastInput = m_clock.now();
+        m_idleReturned = false;
+    });
+    m_idleTimer = new QTimer(this);
+    connect(m_idleTimer, &QTimer::timeout, this, &TFBillingB::idleTick);
+    m_idleTimer->start(1000);
+
     m_clockTimer = new QTimer(this);
     connect(m_clockTimer, &QTimer::timeout, this, &TFBillingB::refreshClockLabel);
     m_clockTimer->start(1000);
@@ -261,13 +307,25 @@ void TFBillingB::showPanel(Panel panel) {
     m_payment->hideAll();
     m_startPanel->setVisible(panel == Panel::Start);
     m_accountPanel->setVisible(panel == Panel::Accounts);
-    const bool accounts = panel == Panel::Accounts;
-    button(QStringLiteral("Backbutton"))->setVisible(false);
-    button(QStringLiteral("BossBut"))->setVisible(true);
-    button(QStringLiteral("CashDrawer"))->setVisible(accounts);
-    button(QStringLiteral("Calculator"))->setVisible(true);
+    m_merge->setVisible(panel == Panel::Merge);
+    m_changeTable->setVisible(panel == Panel::ChangeTable);
+    m_incentiveView->hide();
+    showBottomButtons(panel == Panel::Accounts || panel == Panel::Start);
     if (panel == Panel::Start)
         button(QStringLiteral("PendingAccounts"))->setEnabled(!m_openBills.bills.empty());
+}
+
+void TFBillingB::showBottomButtons(bool shown) {
+    const bool accounts = m_panel == Panel::Accounts;
+    const bool start = m_panel == Panel::Start;
+    button(QStringLiteral("Backbutton"))->setVisible(false);
+    button(QStringLiteral("BossBut"))->setVisible(shown && accounts);
+    button(QStringLiteral("BossBut2"))->setVisible(shown && start);
+    button(QStringLiteral("CashDrawer"))->setVisible(shown);
+    button(QStringLiteral("Calculator"))->setVisible(shown);
+    const bool waiter = shown && m_state.settings.userIdMode;
+    button(QStringLiteral("Incentive"))->setVisible(waiter && m_state.settings.incentivesInUse);
+    button(QStringLiteral("LockScreen"))->setVisible(waiter && m_idleTimeout > 0);
 }
 
 void TFBillingB::orderPanelShown(int panel) {
@@ -275,6 +333,7 @@ void TFBillingB::orderPanelShown(int panel) {
     m_panel = shown[panel];
     m_startPanel->hide();
     m_accountPanel->hide();
+    m_incentiveView->hide();
     for (const Action& a : actions()) {
         if (a.where == Action::Bottom)
             button(a.name)->setVisible(a.name == QLatin1String("Backbutton"));
@@ -332,6 +391,10 @@ void TFBillingB::chooseBill(const QString& number) {
 bool TFBillingB::userIdPrompt() {
     if (!m_state.settings.userIdMode)
         return true;
+    int timeout = 0;
+    if (!RunGuarded(m_prompter, &m_gate, [&] { timeout = ReadUtility(m_db).billingTimer; }))
+        return false;
+    m_idleTimeout = timeout;
     for (;;) {
         const auto typed = TFModNumScr2::ask(this, QStringLiteral("User ID"));
         if (!typed)
@@ -347,6 +410,7 @@ bool TFBillingB::userIdPrompt() {
         m_state.currentUserId = *typed;
         m_state.currentUserName = CapitalizeName(user->name);
         showWaiter();
+        showBottomButtons(true);
         return true;
     }
 }
@@ -459,6 +523,8 @@ void TFBillingB::newAccount() {
         return;
     }
     openBill(table, *pax, alias, QString());
+    if (m_panel == Panel::Accounts)
+        checkCarriedCash();
 }
 
 void TFBillingB::vipAccount() {
@@ -516,12 +582,38 @@ void TFBillingB::pendingAccounts() {
     if (wanted.isEmpty() && !m_openBills.bills.empty())
         wanted = m_openBills.bills.front().number;
     reloadOpenBills(wanted);
+    checkCarriedCash();
 }
 
 void TFBillingB::exitScreen() {
-    if (!userIdPrompt())
+    if (!userIdPrompt()) {
+        showPanel(Panel::Start);
         return;
-    done(0);
+    }
+    m_closing->show();
+    m_closing->raise();
+    m_closing->repaint();
+    const bool closed = RunGuarded(m_prompter, &m_gate, [this] {
+        CloseBillingAndCheckOut(m_db, m_state, m_clock, RegistryStore::standard());
+    });
+    m_closing->hide();
+    if (closed)
+        done(0);
+}
+
+// The day's first bill: the start-up cash the database reports is confirmed at the drawer.
+void TFBillingB::checkCarriedCash() {
+    if (m_billsToday)
+        return;
+    Money amount;
+    if (!RunGuarded(m_prompter, &m_gate, [&] { amount = StartupCashToCheck(m_db); }) || amount <= Money())
+        return;
+    m_payment->devices().openCashDrawer();
+    const bool accepted = TFCarriedCash::ask(this, amount);
+    RunGuarded(m_prompter, &m_gate,
+               [&] { RecordCarriedCashAnswer(m_db, m_state, m_clock, amount, accepted); });
+    m_billsToday = true;
+    m_lastInput = m_clock.now();
 }
 
 // --- The open-bill list ---------------------------------------------------------------------------------
@@ -643,12 +735,7 @@ void TFBillingB::calculator() {
     TFTSCalc::ask(this);
 }
 
-// --- What later versions add ----------------------------------------------------------------------------
-
-void TFBillingB::notYet(const QString& function) {
-    m_prompter.showMessage(function + QStringLiteral(" is not part of this version of Vantorel yet."),
-                           function, Prompter::Icon::Information);
-}
+// --- Orders, changes and the bottom bar -----------------------------------------------------------------
 
 void TFBillingB::addOrder() {
     m_orders->addOrder(m_view);
@@ -671,7 +758,9 @@ void TFBillingB::editAccount() {
                               !(m_state.settings.userIdMode && m_state.settings.incentivesInUse);
     switch (TFEditAccount::ask(this, mergeOffered)) {
     case TFEditAccount::Choice::Merge:
-        notYet(QStringLiteral("Merge / Split"));
+        cleanBarSlip();
+        showPanel(Panel::Merge);
+        m_merge->open(m_bill);
         break;
     case TFEditAccount::Choice::Edit:
         m_orders->editItems(m_view);
@@ -695,19 +784,110 @@ void TFBillingB::settleAccount() {
 }
 void TFBillingB::tableAndNickname() {
     cleanBarSlip();
-    notYet(QStringLiteral("Change Table & Nickname"));
+    if (m_view.header && m_view.header->isCustomerBill() && m_view.account && m_view.account->blocked) {
+        TFBlockedVIP::ask(this);
+        return;
+    }
+    showPanel(Panel::ChangeTable);
+    m_changeTable->open(m_bill);
+}
+
+void TFBillingB::mergeFinished(const QString& bill) {
+    showPanel(Panel::Accounts);
+    reloadOpenBills(bill.isEmpty() ? m_bill : bill);
+    if (!bill.isEmpty())
+        selectBill(bill);
 }
 void TFBillingB::printVipBill() {
     m_payment->printCustomerStatement(m_view);
 }
 void TFBillingB::closeAccount() {
-    notYet(QStringLiteral("Close Account"));
+    emptyAccount();
 }
 void TFBillingB::emptyAccount() {
-    notYet(QStringLiteral("Empty Account"));
+    cleanBarSlip();
+    if (!m_view.header || m_view.lineCount > 0 || m_view.header->isCustomerBill()) {
+        m_prompter.beep(0);
+        return;
+    }
+    BillingOutcome outcome = BillingOutcome::Refused;
+    if (!RunGuarded(m_prompter, &m_gate,
+                    [&] { outcome = CloseEmptyTouchBill(m_db, m_state, m_prompter, m_clock, m_bill); }))
+        return;
+    if (outcome == BillingOutcome::Cancelled)
+        return;
+    m_bill.clear();
+    reloadOpenBills();
+    if (m_openBills.bills.empty()) {
+        showPanel(Panel::Start);
+        return;
+    }
+    selectBill(m_openBills.bills.front().number);
 }
 void TFBillingB::todaysSales() {
-    notYet(QStringLiteral("Today's Sales"));
+    cleanBarSlip();
+    const auto typed = TFModNumScr2::ask(this, QStringLiteral("Input your User ID"), 6);
+    if (!typed || typed->isEmpty())
+        return;
+    bool allowed = false;
+    DailyFigures figures;
+    if (!RunGuarded(m_prompter, &m_gate,
+                    [&] {
+                        allowed = MayOpenDailySales(m_db, m_state, m_clock, m_prompter, *typed, m_bill);
+                        if (allowed)
+                            figures = ComputeDailyFigures(m_db, m_state, m_clock);
+                    }) ||
+        !allowed)
+        return;
+    const bool overAccounts = m_panel == Panel::Accounts;
+    QLabel* credit = m_accountPanel->credit();
+    const bool creditShown = credit->isVisible();
+    credit->hide();
+    m_idleTimer->stop();
+    TTSBoss::ask(this, figures, overAccounts ? TTSBoss::Place::OverAccounts : TTSBoss::Place::OverStartPanel);
+    credit->setVisible(creditShown);
+    m_lastInput = m_clock.now();
+    m_idleTimer->start();
+}
+
+void TFBillingB::incentive() {
+    if (m_incentiveView->isVisible()) {
+        m_incentiveView->hide();
+        return;
+    }
+    IncentiveFigures f;
+    if (!RunGuarded(m_prompter, &m_gate, [&] { f = LoadIncentiveFigures(m_db, m_state); }))
+        return;
+    m_incentiveView->setText(f.user + QStringLiteral("\nSales today: ") + FormatAmount(f.salesToday) +
+                             QStringLiteral("\nSales this month: ") + FormatAmount(f.salesThisMonth) +
+                             QStringLiteral("\nIncentive today: ") + FormatAmount(f.incentiveToday) +
+                             QStringLiteral("\nIncentive this month: ") + FormatAmount(f.incentiveThisMonth));
+    m_incentiveView->show();
+    m_incentiveView->raise();
+}
+
+// Until the next user-ID prompt the screen stays where it is, however long nobody touches it.
+void TFBillingB::lockScreen() {
+    m_idleTimeout = 0;
+    button(QStringLiteral("LockScreen"))->hide();
+}
+
+void TFBillingB::idleTick() {
+    // A dialog open over the screen (the screen itself runs modally) keeps it where it is.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (m_panel != Panel::Accounts || !m_state.settings.userIdMode || m_idleTimeout <= 0 || m_idleReturned ||
+        (modal && modal != window()) || m_gate.isClosed())
+        return;
+    if (m_lastInput.msecsTo(m_clock.now()) > m_idleTimeout) {
+        m_idleReturned = true;
+        idleReturn();
+    }
+}
+
+void TFBillingB::idleReturn() {
+    cleanBarSlip();
+    showPanel(Panel::Start);
+    reloadOpenBills();
 }
 void TFBillingB::cashDrawer() {
     cleanBarSlip();

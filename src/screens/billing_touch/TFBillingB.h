@@ -4,6 +4,7 @@
 #include "ui/FullScreenForm.h"
 #include "ui/InputGate.h"
 
+#include <QDateTime>
 #include <QRect>
 #include <vector>
 
@@ -18,6 +19,8 @@ class GradientPanel;
 class Prompter;
 class TouchButton;
 class TouchAccountPanel;
+class TouchChangeTablePanel;
+class TouchMergePanel;
 class TouchOrderFlow;
 class TouchPaymentFlow;
 class PrintSink;
@@ -36,7 +39,7 @@ public:
                QWidget* parent = nullptr);
     ~TFBillingB() override;
 
-    enum class Panel { Start, Accounts, MenuSelect, ItemNum, Misc, Append, Payment };
+    enum class Panel { Start, Accounts, MenuSelect, ItemNum, Misc, Append, Payment, Merge, ChangeTable };
     Panel panel() const { return m_panel; }
     // The bill selected on the accounts panel, and its table label.
     QString selectedBill() const { return m_bill; }
@@ -48,6 +51,12 @@ public:
     InputGate& inputGate() { return m_gate; }
     TouchOrderFlow* orders() const { return m_orders; }
     TouchPaymentFlow* payment() const { return m_payment; }
+    TouchMergePanel* mergePanel() const { return m_merge; }
+    TouchChangeTablePanel* changeTablePanel() const { return m_changeTable; }
+    // One tick of the one-second idle timer: back to the start panel once per idle spell.
+    void idleTick();
+    int idleTimeout() const { return m_idleTimeout; }
+    QLabel* incentiveView() const { return m_incentiveView; }
     // Receipts and slips go to this print system instead of CUPS (tests).
     void setPrintSink(PrintSink& sink);
 
@@ -78,6 +87,9 @@ private:
     // A bill chosen in the list or by the list buttons.
     void chooseBill(const QString& number);
     void refreshClockLabel();
+    void idleReturn();
+    void checkCarriedCash();
+    void showBottomButtons(bool accounts);
 
     bool userIdPrompt();
     void showWaiter();
@@ -112,7 +124,9 @@ private:
     void todaysSales();
     void cashDrawer();
     void printOrderSlip();
-    void notYet(const QString& function);
+    void incentive();
+    void lockScreen();
+    void mergeFinished(const QString& bill);
 
     Database& m_db;
     ProgramState& m_state;
@@ -131,6 +145,11 @@ private:
     QLabel* m_waiterName = nullptr;
     QLabel* m_waiterPhoto = nullptr;
     QTimer* m_clockTimer = nullptr;
+    QTimer* m_idleTimer = nullptr;
+    TouchMergePanel* m_merge = nullptr;
+    TouchChangeTablePanel* m_changeTable = nullptr;
+    QLabel* m_incentiveView = nullptr;
+    QLabel* m_closing = nullptr;
 
     Panel m_panel = Panel::Start;
     OpenBillList m_openBills;
@@ -140,6 +159,10 @@ private:
     QString m_account;
     bool m_wholeBill = false;
     bool m_activated = false;
+    QDateTime m_lastInput;
+    int m_idleTimeout = 0; // ms; 0: no idle return
+    bool m_idleReturned = false;
+    bool m_billsToday = false; // bills of the business day existed when the screen opened
 };
 
 } // namespace vantorel

@@ -75,13 +75,7 @@ TouchAccountPanel::TouchAccountPanel(QWidget* parent) : GradientPanel(parent) {
         if (item)
             emit billChosen(item->text(1));
     });
-    m_lines = makeList(this, QStringLiteral("BillDetails"),
-                       {QStringLiteral("No."), QStringLiteral("Date"), QStringLiteral("Time"),
-                        QStringLiteral("Menu Item"), QStringLiteral("Price"), QStringLiteral("Qty"),
-                        QStringLiteral("Amount"), QStringLiteral("FOC"), QStringLiteral("Disc%"),
-                        QStringLiteral("Total")},
-                       {34, 64, 46, 130, 58, 34, 60, 36, 46, 60}, QRect(10, 236, 590, 214));
-    m_lines->setFont(FullScreenForm::designFont(13));
+    m_lines = makeLineList(this, QStringLiteral("BillDetails"), QRect(10, 236, 590, 214));
     m_lines->setSelectionMode(QAbstractItemView::NoSelection);
     m_previous = makeLabel(this, QStringLiteral("InclPrevious"), QRect(12, 454, 160, 34), 14);
     m_previous->setText(QStringLiteral("Incl. previous"));
@@ -128,20 +122,35 @@ int TouchAccountPanel::currentRow() const {
     return item ? m_bills->indexOfTopLevelItem(item) : -1;
 }
 
-void TouchAccountPanel::showLines(const BillView& view) {
-    m_lines->clear();
-    for (const BillLine& l : view.lines) {
+QTreeWidget* TouchAccountPanel::makeLineList(QWidget* parent, const QString& name, const QRect& at) {
+    QTreeWidget* list = makeList(parent, name,
+                                 {QStringLiteral("No."), QStringLiteral("Date"), QStringLiteral("Time"),
+                                  QStringLiteral("Menu Item"), QStringLiteral("Price"), QStringLiteral("Qty"),
+                                  QStringLiteral("Amount"), QStringLiteral("FOC"), QStringLiteral("Disc%"),
+                                  QStringLiteral("Total")},
+                                 {34, 64, 46, 130, 58, 34, 60, 36, 46, 60}, at);
+    list->setFont(FullScreenForm::designFont(13));
+    return list;
+}
+
+void TouchAccountPanel::fillLines(QTreeWidget* list, const std::vector<BillLine>& lines) {
+    list->clear();
+    for (const BillLine& l : lines) {
         const bool foc = l.discountPercent == 100;
         const QString disc =
             l.discountPercent >= 100 ? QStringLiteral("0") : QString::number(l.discountPercent);
         auto* item = new QTreeWidgetItem(
-            m_lines, {l.lineNumber, l.orderDate.toString(QStringLiteral("dd/MM/yy")),
-                      l.orderDate.toString(QStringLiteral("hh:mm")), l.item, FormatAmount(l.price),
-                      QString::number(l.quantity), FormatAmount(l.sumItem),
-                      foc ? QStringLiteral("Y") : QString(), disc, FormatAmount(l.amount)});
+            list, {l.lineNumber, l.orderDate.toString(QStringLiteral("dd/MM/yy")),
+                   l.orderDate.toString(QStringLiteral("hh:mm")), l.item, FormatAmount(l.price),
+                   QString::number(l.quantity), FormatAmount(l.sumItem),
+                   foc ? QStringLiteral("Y") : QString(), disc, FormatAmount(l.amount)});
         for (int c : {4, 6, 9})
             item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     }
+}
+
+void TouchAccountPanel::showLines(const BillView& view) {
+    fillLines(m_lines, view.lines);
     const bool positive = view.shownTotal > Money();
     m_net->setText(positive ? FormatAmount(view.shownTotal) : QString());
     m_net->setVisible(positive);

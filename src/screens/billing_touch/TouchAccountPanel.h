@@ -28,6 +28,10 @@ public:
     void showLines(const BillView& view);
     void showCredit(const std::optional<CustomerAccountStatus>& account);
 
+    // A list of bill lines with the columns of this panel, and its rows; the merge panel shows lines alike.
+    static QTreeWidget* makeLineList(QWidget* parent, const QString& name, const QRect& at);
+    static void fillLines(QTreeWidget* list, const std::vector<BillLine>& lines);
+
 signals:
     void billChosen(const QString& number);
 

@@ -310,20 +310,12 @@ private Q_SLOTS:
         QCOMPARE(s.form->currentTable(), QStringLiteral("02"));
     }
 
-    void laterFunctionsSaySo_data() {
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("table and nickname")
-            << "TN"
-            << "Change Table & Nickname is not part of this version of Vantorel yet.";
-    }
-    void laterFunctionsSaySo() {
-        QFETCH(QString, button);
-        QFETCH(QString, text);
+    void tableAndNicknameOpenTheirPanel() {
         TouchScreen s;
         newAccount(s, QStringLiteral("6"));
-        s.click(button);
-        QCOMPARE(s.prompter.lastMessage(), text);
+        s.click(QStringLiteral("TN"));
+        QCOMPARE(s.form->panel(), TFBillingB::Panel::ChangeTable);
+        QVERIFY(s.prompter.messages.empty());
     }
 
     void calculatorFromTheBottomBar() {
