@@ -239,7 +239,9 @@ private Q_SLOTS:
             QVERIFY(worker.waitForStarted());
             // Spread over the whole run, a little past its end too.
             QTest::qWait(int(duration * run / 18));
-            ::kill(pid_t(worker.processId()), SIGKILL);
+            // A finished worker has no id any more: 0 would signal the whole process group.
+            if (const qint64 pid = worker.processId(); pid > 0 && worker.state() != QProcess::NotRunning)
+                ::kill(pid_t(pid), SIGKILL);
             worker.waitForFinished();
             ProgramState state;
             state.dataFolder = folder;
