@@ -39,11 +39,12 @@ const QString Intro = QStringLiteral("For security reasons this utility will mak
 const QString MissingText = QStringLiteral(
     "Vantorel is designed in such way that even if bills are being deleted, Bill Numbers allways are "
     "sequential. If numbers are missing you can be certain that the Database has been tempered with! ");
-const QString UsbOffer = QStringLiteral("It is strongly recommended to make a backup of your database file to "
-                                       "an external device. The exit page of "
-                                       "Vantorel provides a possibility to do this on a daily basis. In your "
-                                       "own interest, do so!  For now, please "
-                                       "insert a USB drive in any of the available ports. ");
+const QString UsbOffer =
+    QStringLiteral("It is strongly recommended to make a backup of your database file to "
+                   "an external device. The exit page of "
+                   "Vantorel provides a possibility to do this on a daily basis. In your "
+                   "own interest, do so!  For now, please "
+                   "insert a USB drive in any of the available ports. ");
 
 QWidget* makePanel(QWidget* parent, const QString& name, const QRect& at) {
     auto* panel = new QWidget(parent);
@@ -124,7 +125,8 @@ TF01::TF01(ProgramState& state, Prompter& prompter, const Clock& clock, QWidget*
     m_resultText = MakeLabel(QString(), m_results, QRect(16, 10, 680, 280), 15);
     m_resultText->setObjectName(QStringLiteral("ResultsLab"));
     m_resultText->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    m_resultText->setTextFormat(Qt::PlainText);
+    m_resultText->setTextFormat(Qt::RichText);
+    m_resultText->setWordWrap(true);
 
     m_done = MakeButton(QStringLiteral("Done"), QStringLiteral("DoneBut"), c, QRect(660, 520, 100, 40));
     m_done->hide();
@@ -148,6 +150,8 @@ void TF01::runSteps() {
             QApplication::restoreOverrideCursor();
             screen->m_stepName->hide();
             screen->m_stepBar->hide();
+            screen->m_total->hide();
+            screen->m_percent->hide();
         }
     } restore{this};
     m_run = RunMaintenanceSteps(m_state, m_clock, [this](int step) {
@@ -245,28 +249,37 @@ void TF01::backupClick() {
 }
 
 void TF01::fillResults() {
-    QStringList lines;
-    lines << QStringLiteral("System:\t\t%1").arg(QSysInfo::prettyProductName());
-    lines << QStringLiteral("Data folder:\t%1").arg(m_state.dataFolder);
-    lines << (m_run.databaseBytes > 0 ? QStringLiteral("Database:\t\t%1 Mb")
-                                            .arg(QString::number(m_run.databaseBytes / 1048576.0, 'f', 1))
-                                      : QStringLiteral("Database:\t\ton the server"));
     const QString year = m_clock.now().toString(QStringLiteral("yyyy"));
-    lines << QStringLiteral("Number of Bills (%1):\t%2")
-                 .arg(year, m_run.missing.billCount > 0 ? QString::number(m_run.missing.billCount)
-                                                        : QStringLiteral("No Bills"));
-    lines << QStringLiteral("Missing Bills (%1):\t%2").arg(year).arg(m_run.missing.numbers.size());
-    lines << QStringLiteral("Items sold:\t\t%1 [%2]")
-                 .arg(m_run.itemsSold)
-                 .arg(m_run.missing.billCount > 0
-                          ? QString::number(m_run.itemsSold / m_run.missing.billCount, 'f', 1) +
-                                QStringLiteral(":1")
-                          : QStringLiteral("n.a."));
-    lines << (m_run.rolled ? QStringLiteral("Monthly sales and incentives carried into last month.")
-                           : QStringLiteral("Monthly counters already rolled this month."));
-    if (!m_run.failures.isEmpty())
-        lines << QString() << m_run.failures;
-    m_resultText->setText(lines.join(QLatin1Char('\n')));
+    QList<QPair<QString, QString>> rows;
+    rows << qMakePair(QStringLiteral("System"), QSysInfo::prettyProductName());
+    rows << qMakePair(QStringLiteral("Data folder"), m_state.dataFolder);
+    rows << qMakePair(QStringLiteral("Database"),
+                      m_run.databaseBytes > 0
+                          ? QString::number(m_run.databaseBytes / 1048576.0, 'f', 1) + QStringLiteral(" Mb")
+                          : QStringLiteral("on the server"));
+    rows << qMakePair(QStringLiteral("Number of Bills (%1)").arg(year),
+                      m_run.missing.billCount > 0 ? QString::number(m_run.missing.billCount)
+                                                  : QStringLiteral("No Bills"));
+    rows << qMakePair(QStringLiteral("Missing Bills (%1)").arg(year),
+                      QString::number(m_run.missing.numbers.size()));
+    rows << qMakePair(QStringLiteral("Items sold"),
+                      QStringLiteral("%1 [%2]")
+                          .arg(m_run.itemsSold)
+                          .arg(m_run.missing.billCount > 0
+                                   ? QString::number(m_run.itemsSold / m_run.missing.billCount, 'f', 1) +
+                                         QStringLiteral(":1")
+                                   : QStringLiteral("n.a.")));
+    rows << qMakePair(QStringLiteral("Monthly counters"),
+                      m_run.rolled ? QStringLiteral("carried into last month")
+                                   : QStringLiteral("already carried over this month"));
+    QString html = QStringLiteral("<table cellspacing=4>");
+    for (const auto& r : rows)
+        html += QStringLiteral("<tr><td>%1:</td><td width=20></td><td>%2</td></tr>")
+                    .arg(r.first.toHtmlEscaped(), r.second.toHtmlEscaped());
+    html += QStringLiteral("</table>");
+    for (const QString& f : m_run.failures)
+        html += QStringLiteral("<p style='color:#a00000'>%1</p>").arg(f.toHtmlEscaped());
+    m_resultText->setText(html);
 }
 
 void TF01::doneClick() {

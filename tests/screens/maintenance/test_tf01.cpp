@@ -52,7 +52,7 @@ private Q_SLOTS:
         QCOMPARE(s.child<QLabel>(QStringLiteral("ListTitle"))->text(),
                  QStringLiteral("Missing Bills (2026)"));
         QCOMPARE(s.listed(), (QStringList{"26000003", "26000004"}));
-        QCOMPARE(s.child<QLabel>(QStringLiteral("PercentLab"))->text(), QStringLiteral("100%"));
+        QCOMPARE(s.child<QLabel>(QStringLiteral("PercentLab"))->text(), QStringLiteral("100%")); // shown last
         QVERIFY(s.form->busy());
         s.form->doneClick(); // ignored while busy
         QVERIFY(s.form->isVisible());
@@ -68,7 +68,7 @@ private Q_SLOTS:
         QVERIFY(s.child<QWidget>(QStringLiteral("ResultsPan"))->isVisible());
         QVERIFY(s.child<QLabel>(QStringLiteral("ResultsLab"))
                     ->text()
-                    .contains(QStringLiteral("Number of Bills (2026):\t3")));
+                    .contains(QStringLiteral("Number of Bills (2026):</td><td width=20></td><td>3<")));
         QVERIFY(!s.form->busy());
         if (!s.folder.onServer())
             QVERIFY(QFile::exists(s.folder.path() + QStringLiteral("Backup/Vantorel.vtd")));
