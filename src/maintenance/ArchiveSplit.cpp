@@ -204,6 +204,7 @@ QStringList RecoverInterruptedSplit(const ProgramState& state) {
         } else {
             removeFileAndSides(p.filePath());
         }
+        QFile::remove(p.filePath() + QStringLiteral(".lock"));
         handled << name;
     }
     return handled;
@@ -223,7 +224,7 @@ ArchiveSplitResult SplitIntoArchive(const ProgramState& state, const Clock& cloc
     ArchiveSplitResult result;
 
     // The whole database as it was, before anything changes.
-    say(QStringLiteral("1. Copying database to the Archive directory..."));
+    say(QStringLiteral("Copying database to the Archive directory..."));
     const QString fullCopy = folder + (liveWhere.engine == ConnectionString::Engine::SqlCipher
                                            ? DatabaseFileName
                                            : QStringLiteral("Vantorel.pgdump"));
@@ -263,7 +264,7 @@ ArchiveSplitResult SplitIntoArchive(const ProgramState& state, const Clock& cloc
         for (const QString& n : billNumbers(*a, QStringLiteral("1 = 1"), {}))
             if (!movingSet.contains(n))
                 keptInLive << n;
-        say(QStringLiteral("5. Trimming Bills in the archive Database..."));
+        say(QStringLiteral("Trimming Bills in the archive Database..."));
         for (qsizetype i = 0; i < keptInLive.size(); i += Batch) {
             const QStringList part = keptInLive.mid(i, Batch);
             const QVariantList params(part.begin(), part.end());
@@ -288,7 +289,7 @@ ArchiveSplitResult SplitIntoArchive(const ProgramState& state, const Clock& cloc
                 {QVariant::fromValue(Money())});
         work.commit();
     }
-    say(QStringLiteral("7. Compressing the archive Database..."));
+    say(QStringLiteral("Compressing the archive Database..."));
     if (!CompactDatabaseFile(partial))
         result.warnings << QStringLiteral("The archive could not be compacted.");
     if (!syncFile(partial, false) || !syncFile(folder, true))
@@ -303,7 +304,7 @@ ArchiveSplitResult SplitIntoArchive(const ProgramState& state, const Clock& cloc
     result.billsArchived = archived.bills;
     result.linesArchived = archived.lines;
 
-    say(QStringLiteral("2. Trimming Bills in the current Database..."));
+    say(QStringLiteral("Trimming Bills in the current Database..."));
     try {
         auto db = Database::open(liveWhere);
         UnitOfWork work(*db);
@@ -368,11 +369,13 @@ ArchiveSplitResult SplitIntoArchive(const ProgramState& state, const Clock& cloc
             QStringLiteral("The archive could not be named %1; it is kept as %2 and will be named at "
                            "the next start.")
                 .arg(finalPath, partial));
+    QFile::setPermissions(finalPath, QFile::ReadOwner | QFile::WriteOwner);
+    QFile::remove(partial + QStringLiteral(".lock"));
     syncFile(folder, true);
     result.billsReduction = result.billsBefore > 0 ? int(result.billsArchived * 100 / result.billsBefore) : 0;
     result.linesReduction = result.linesBefore > 0 ? int(result.linesArchived * 100 / result.linesBefore) : 0;
 
-    say(QStringLiteral("4. Compressing the current Database..."));
+    say(QStringLiteral("Compressing the current Database..."));
     result.warnings << CompactLiveDatabase(live);
     const QString backup = BackUpLiveDatabase(live);
     if (!backup.isEmpty())

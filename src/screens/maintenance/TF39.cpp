@@ -17,6 +17,7 @@
 #include "screens/reports/TR06.h"
 #include "screens/settings/SettingsControls.h"
 #include "ui/RunGuarded.h"
+#include "ui/WindowHelpers.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -58,7 +59,7 @@ const ReportButton Buttons[] = {
     {"InvoiceListBut", "Paid, Pending and Void", "TR04"},
     {"CommentsBut", "Comment on Invoice", "TF04"},
     {"ReprintBut", "Reprint Invoice", "TF17"},
-    {"TaxReportBut", "Tax & Charges", "TR06"},
+    {"TaxReportBut", "Tax && Charges", "TR06"},
 };
 
 } // namespace
@@ -92,7 +93,7 @@ TF39::TF39(ProgramState& state, Prompter& prompter, const Clock& clock, QWidget*
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
         RunGuarded(m_prompter, [this, item] { chooseArchive(m_list->indexOfTopLevelItem(item)); });
     });
-    m_note = MakeLabel(Note, c, QRect(520, 70, 250, 300), 13);
+    m_note = MakeLabel(WithLineFeeds(Note), c, QRect(520, 70, 250, 300), 13);
     m_note->setObjectName(QStringLiteral("NoteLab"));
     m_note->setWordWrap(true);
     m_note->setAlignment(Qt::AlignTop | Qt::AlignLeft);
