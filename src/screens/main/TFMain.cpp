@@ -578,8 +578,7 @@ void TFMain::sessionEnd() {
         return;
     // The session is ending: no question, no closing screen, no compaction; only the final database work.
     try {
-        if (m_session->isCheckedIn())
-            finalWork();
+        finalWork();
     } catch (const DatabaseError& e) {
         ReportUnguardedFailure(e.message());
     }
