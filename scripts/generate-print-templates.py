@@ -648,7 +648,7 @@ def events_help():
 def missing_bills():
     lines = ["# Bill numbers of this year missing between the stored ones, found by the system maintenance.",
              "# Dataset: columns String2 the missing bill number.",
-             "title Missing Bills", "page A5 portrait", "width 60", "",
+             "title Missing Bills", "page A5", "width 60", "",
              "[ReportHeader]",
              "  bold big center Missing Bills",
              "  center printed {#now:datetime}",

@@ -1,4 +1,6 @@
 #include "../settings/SettingsScreenFixture.h"
+#include "print/DataFolderFiles.h"
+#include "print/ReportPrinting.h"
 #include "screens/maintenance/TF01.h"
 
 #include <QLabel>
@@ -89,6 +91,16 @@ private Q_SLOTS:
         s.child<QPushButton>(QStringLiteral("UsbNoBut"))->click();
         QVERIFY(s.child<QWidget>(QStringLiteral("ResultsPan"))->isVisible());
         QVERIFY(s.child<QPushButton>(QStringLiteral("BackupBut"))->isHidden());
+    }
+
+    // "Print" of the missing numbers uses a template every new data folder receives.
+    void missingBillsTemplateIsShipped() {
+        test::TempDataFolder folder(true);
+        const QString path =
+            FindInDataFolder(folder.path(), QStringLiteral("PRINT/REPORTS/MissingBills.frf"));
+        QVERIFY(!path.isEmpty());
+        QString error;
+        QVERIFY2(ReadTemplateFile(path, &error).has_value(), qPrintable(error));
     }
 };
 
