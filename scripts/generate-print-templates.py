@@ -645,7 +645,32 @@ def events_help():
     return "\n".join(lines) + "\n"
 
 
+def missing_bills():
+    lines = ["# Bill numbers of this year missing between the stored ones, found by the system maintenance.",
+             "# Dataset: columns String2 the missing bill number.",
+             "title Missing Bills", "page A5", "width 60", "",
+             "[ReportHeader]",
+             "  bold big center Missing Bills",
+             "  center printed {#now:datetime}",
+             "  blank",
+             "  text Bill numbers are always sequential, even when bills are deleted.",
+             "  text A missing number means the database has been tampered with.",
+             "  blank", "",
+             "[PageHeader]",
+             "  bold text Bill number",
+             "  rule", "",
+             "[Detail]",
+             "  text {String2}", "",
+             "[Summary]",
+             "  rule",
+             "  text {count()} number(s) missing", "",
+             "[PageFooter]",
+             "  right Page {#page}"]
+    return "\n".join(lines) + "\n"
+
+
 def write_event_reports():
+    write("REPORTS/MissingBills.frf", missing_bills())
     write("REPORTS/TF12b.FRF", event_list())
     write("REPORTS/TF12a.FRF", time_sheet())
     write("REPORTS/Events.FRF", events_help())

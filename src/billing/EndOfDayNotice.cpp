@@ -7,7 +7,16 @@ namespace vantorel {
 namespace {
 const QTime NoticeTime(5, 45);
 const QTime DayStart(6, 0);
+bool g_businessDayEnded = false;
 } // namespace
+
+void MarkBusinessDayEnded() {
+    g_businessDayEnded = true;
+}
+
+bool BusinessDayEndedFlag() {
+    return g_businessDayEnded;
+}
 
 bool EndOfDayNotice::due(const QDateTime& now) {
     // Only between 05:45 and the new business day at 06:00: a screen opened at 07:00 has nothing to announce.
@@ -16,6 +25,7 @@ bool EndOfDayNotice::due(const QDateTime& now) {
     if (m_announced == now.date())
         return false;
     m_announced = now.date();
+    MarkBusinessDayEnded();
     return true;
 }
 

@@ -18,6 +18,10 @@ private:
     QDate m_announced; // the calendar day whose 05:45 was announced
 };
 
+// Whether this program announced the end of the business day: close-down then clears the day's incentives.
+void MarkBusinessDayEnded();
+bool BusinessDayEndedFlag();
+
 // The notice's text for the business day ending at the next 06:00.
 QString EndOfDayNoticeText(const QDateTime& now);
 

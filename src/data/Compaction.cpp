@@ -106,11 +106,11 @@ BackupResult BackupDatabase(const ConnectionString& where, const QString& target
             return BackupResult::Failed;
         }
     }
-    QFile::remove(target);
     if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0) {
         QFile::remove(partial);
         return BackupResult::Failed;
     }
+    syncPath(QFileInfo(target).absolutePath(), true);
     return BackupResult::Written;
 }
 

@@ -80,7 +80,9 @@ private Q_SLOTS:
         while (it.hasNext()) {
             const QFileInfo file(it.next());
             QVERIFY2(file.isWritable(), qPrintable(file.filePath()));
-            receipts += file.fileName().size() == 16 ? 1 : 0; // "+ID-BD+SC-TA.FRF" and its siblings
+            // "+ID-BD+SC-TA.FRF" and its siblings; a report's name may be as long ("MissingBills.frf").
+            receipts +=
+                file.fileName().size() == 16 && !file.path().endsWith(QLatin1String("/REPORTS")) ? 1 : 0;
         }
         QCOMPARE(receipts, 2 * 2 * 5 * 16 + 3 * 3 * 16);
         for (const char* path :

@@ -4,6 +4,7 @@
 #include "data/DatabaseError.h"
 #include "data/Formats.h"
 #include "data/ProgramState.h"
+#include "platform/SessionEnd.h"
 #include "screens/access/BillApprovalHandler.h"
 #include "screens/main/StandInScreens.h"
 #include "screens/main/TFMain.h"
@@ -15,6 +16,9 @@
 #include "ui/WidgetPrompter.h"
 
 #include <QApplication>
+#include <QSessionManager>
+#include <cstdio>
+#include <cstdlib>
 
 namespace vantorel {
 
@@ -76,6 +80,16 @@ int RunVantorel(int argc, char* argv[]) {
     prompter.setApprovalHandler(MakeBillApprovalHandler(&main, state, clock, prompter));
     main.setOpeners(StandInOpeners());
     QObject::connect(&main, &TFMain::programEnded, &app, [](int code) { QCoreApplication::exit(code); });
+    // At the session's end only the final database work runs; the program then ends at once, whatever screen
+    // or question is open: returning into a modal screen's code could write again after the check-out.
+    const auto endSession = [&main] {
+        main.sessionEnd();
+        std::fflush(nullptr);
+        std::_Exit(0);
+    };
+    const SessionEndWatcher sessionEnd(endSession);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
+                     [endSession](QSessionManager&) { endSession(); });
     try {
         if (!main.start())
             return main.exitCode();

@@ -1,16 +1,20 @@
 #include "screens/main/TFMain.h"
 
+#include "data/DatabaseError.h"
 #include "data/ProgramState.h"
 #include "data/Prompter.h"
 #include "data/RegistryValues.h"
+#include "maintenance/DatabaseFiles.h"
 #include "platform/Printers.h"
 #include "screens/access/TFTSCheckin.h"
 #include "screens/access/TStartCash.h"
+#include "startup/CloseDown.h"
 #include "startup/DesktopShortcut.h"
 #include "startup/StartupCash.h"
 #include "ui/GradientPanel.h"
 #include "ui/Marquee.h"
 #include "ui/PopupPanel.h"
+#include "ui/RunGuarded.h"
 #include "ui/SchemeColor.h"
 #include "ui/WindowHelpers.h"
 
@@ -196,6 +200,15 @@ void TFMain::buildControls() {
         makeLabel(m_lastDayOfMonth, QStringLiteral("LastDayText"), QRect(10, 28, 400, 48), 13);
     lastDayText->setWordWrap(true);
     lastDayText->setText(SetupText::LastDayOfMonthNote);
+
+    m_compactPan = new PopupPanel(c);
+    m_compactPan->setObjectName(QStringLiteral("CompactPan"));
+    m_compactPan->setColors(SchemeColor(2), SchemeColor(4));
+    m_compactPan->setGeometry(PopupPanel::ParkedLeft, 267, 240, 60);
+    auto* compactText =
+        makeLabel(m_compactPan, QStringLiteral("CompactText"), QRect(10, 16, 220, 28), 12, true);
+    compactText->setAlignment(Qt::AlignCenter);
+    compactText->setText(CloseDownText::BackupPanel);
 
     m_closeBut = new QPushButton(QStringLiteral("Close"), c);
     m_closeBut->setObjectName(QStringLiteral("CloseBut"));
@@ -520,15 +533,59 @@ void TFMain::cashInputClick() {
 void TFMain::closeClick() {
     if (m_ended)
         return;
-    if (m_session->isCheckedIn() && m_openers.dailyClosing) {
+    if (!m_session->isCheckedIn()) {
+        SetWindowsDefaultPrinter(m_state.savedDefaultPrinter);
+        endProgram(0);
+        return;
+    }
+    if (PromotionsWithoutSalesToday(m_connection.db(), m_clock) &&
+        m_prompter.ask(CloseDownText::PromotionQuestion, CloseDownText::PromotionCaption,
+                       Prompter::Buttons::YesNo, Prompter::Icon::Question) != Prompter::Answer::Yes)
+        return;
+    if (m_openers.dailyClosing) {
+        m_hidePan->move(0, 0);
+        m_hidePan->raise();
         // The closing screen works on a connection of its own.
         m_connection.close();
-        if (!m_openers.dailyClosing(*this))
+        const bool close = m_openers.dailyClosing(*this);
+        m_hidePan->move(PopupPanel::ParkedLeft, 0);
+        if (!close)
             return;
     }
-    m_session->checkOut();
-    SetWindowsDefaultPrinter(m_state.savedDefaultPrinter);
+    m_compactPan->showAt(291, 267);
+    WaitWithMessages(50);
+    m_connection.close();
+    const QStringList failures = CloseDownFiles(m_state, m_clock, true);
+    if (!failures.isEmpty())
+        m_prompter.showMessage(failures.join(QStringLiteral("\n\n")), CloseDownText::BackupPanel,
+                               Prompter::Icon::Exclamation);
+    finalWork();
     endProgram(0);
+}
+
+void TFMain::finalWork() {
+    ProgramState live = m_state;
+    live.archivePath.clear();
+    ConnectionHolder connection(live);
+    const CloseDownResult done = WindowsCloseDown(connection.db(), m_state, m_clock);
+    if (!done.registryError.isEmpty())
+        qWarning("%s", qPrintable(done.registryError));
+    SetWindowsDefaultPrinter(m_state.savedDefaultPrinter);
+}
+
+void TFMain::sessionEnd() {
+    if (m_ended)
+        return;
+    // The session is ending: no question, no closing screen, no compaction; only the final database work.
+    try {
+        finalWork();
+    } catch (const DatabaseError& e) {
+        ReportUnguardedFailure(e.message());
+    }
+    m_ended = true;
+    m_exitCode = 0;
+    m_connection.close();
+    emit programEnded(0);
 }
 
 void TFMain::useReceiptPrinter() {

@@ -67,6 +67,8 @@ public:
     void utilitiesClick();
     void cashInputClick();
     void closeClick();
+    // The desktop session or the system is ending: only the final database work, then the program ends.
+    void sessionEnd();
 
 signals:
     void programEnded(int exitCode);
@@ -88,6 +90,7 @@ private:
     void runMonthStartMaintenance();
     void useReceiptPrinter();
     void endProgram(int exitCode);
+    void finalWork();
 
     ProgramState& m_state;
     const Clock& m_clock;
@@ -118,6 +121,7 @@ private:
     QLabel* m_setupLab = nullptr;
     QListWidget* m_setupBox = nullptr;
     PopupPanel* m_lastDayOfMonth = nullptr;
+    PopupPanel* m_compactPan = nullptr;
     QWidget* m_hidePan = nullptr;
     QPushButton* m_closeBut = nullptr;
 

@@ -11,11 +11,13 @@
 #include "screens/inventory/TF18.h"
 #include "screens/inventory/TF19.h"
 #include "screens/main/PendingScreen.h"
+#include "screens/maintenance/TF01.h"
 #include "screens/maintenance/TF09.h"
 #include "screens/maintenance/TF12.h"
 #include "screens/maintenance/TF17.h"
 #include "screens/maintenance/TF30.h"
 #include "screens/maintenance/TF37.h"
+#include "screens/maintenance/TF39.h"
 #include "screens/maintenance/TFTScreen.h"
 #include "screens/maintenance/TFutils.h"
 #include "screens/menu/TF15.h"
@@ -173,8 +175,16 @@ std::vector<UtilityButton> UtilityButtons() {
         inputMode.anyOfCodes = true;
         add(inputMode);
     }
-    add(Screen(QStringLiteral("SystemMaintenanceBut"), QStringLiteral("System Maintenance"), P::Maintenance,
-               QStringLiteral("TF01"), StandIn(QStringLiteral("System Maintenance")), N::LocalDatabase));
+    add(Screen(
+        QStringLiteral("SystemMaintenanceBut"), QStringLiteral("System Maintenance"), P::Maintenance,
+        QStringLiteral("TF01"),
+        [](UtilityContext& c) {
+            // The maintenance copies and compacts the database: the menu's connection is closed.
+            c.connection.close();
+            TF01 form(c.state, c.prompter, c.clock, &c.menu);
+            form.execModal();
+        },
+        N::LocalDatabase));
     {
         UtilityButton incentives =
             Screen(QStringLiteral("IncentivesBut"), QStringLiteral("Incentives"), P::Maintenance,
@@ -200,7 +210,10 @@ std::vector<UtilityButton> UtilityButtons() {
     add(Screen(QStringLiteral("ConnectBut"), QStringLiteral("Connect to Network"), P::DatabasePanel,
                QStringLiteral("TF37"), OpenNetworkConnection()));
     add(Screen(QStringLiteral("ArchiveBut"), QStringLiteral("Archive"), P::DatabasePanel,
-               QStringLiteral("TF31"), StandIn(QStringLiteral("Archive"))));
+               QStringLiteral("TF31"), [](UtilityContext& c) {
+                   c.connection.close();
+                   TF39::open(c.state, c.prompter, c.clock, &c.menu);
+               }));
 
     // Reporting
     add(PanelButton(QStringLiteral("SalesBut"), QStringLiteral("Sales"), P::Reporting, P::SalesReports));

@@ -1,7 +1,9 @@
 #include "data/Clock.h"
+#include "data/ConnectionString.h"
 #include "data/ProgramState.h"
 #include "data/RegistryValues.h"
 #include "data/Settings.h"
+#include "data/SqlNames.h"
 #include "screens/access/TFTSCheckin.h"
 #include "screens/access/TStartCash.h"
 #include "screens/billing_keyboard/TF02.h"
@@ -434,7 +436,10 @@ private Q_SLOTS:
         QCOMPARE(padAt, QRect(256, 193, 288, 299));
         QCOMPARE(m.opened, opened);
         QCOMPARE(m.form->hasEnded(), ended);
-        QCOMPARE(test::EventTexts(*m.db), events);
+        // The fixture keeps the file open, so a close-down's compaction and backup log their failure.
+        QStringList recorded = test::EventTexts(*m.db);
+        recorded.removeIf([](const QString& e) { return e.startsWith(QLatin1String("System - ")); });
+        QCOMPARE(recorded, events);
         if (!ended)
             QVERIFY(m.shown("BillingPan"));
     }
@@ -451,6 +456,68 @@ private Q_SLOTS:
         QTest::keyClick(close, Qt::Key_F10);
         QVERIFY(m.form->hasEnded());
         QCOMPARE(m.form->exitCode(), 0);
+        QCOMPARE(m.openTimeSheetRows(), 0);
+    }
+
+    // The close-down after the closing screen: the backup copy is fresh and opens with the program's key,
+    // the open customer-account bill is parked, the user checked out.
+    void closeDownLeavesABackupAndParksAccounts() {
+        Main m;
+        QVERIFY(m.start());
+        m.checkIn(QStringLiteral("TOM"), QStringLiteral("2345"));
+        bool closingShown = false;
+        MainScreenOpeners openers;
+        openers.dailyClosing = [&closingShown](TFMain&) {
+            closingShown = true;
+            return true;
+        };
+        m.form->setOpeners(openers);
+        m.db->exec(
+            QStringLiteral("INSERT INTO BillA (BillABillA, %1, InDate, PayMode, VIP, StackerBill) VALUES "
+                           "(?, ?, ?, ?, ?, ?)")
+                .arg(SqlName(QStringLiteral("Table"))),
+            {QStringLiteral("26000099"), QStringLiteral("03"), m.clock.now(), QStringLiteral("Pend"), true,
+             QStringLiteral("Harbour Club")});
+        m.db.reset(); // the close-down needs the file to itself
+        QTest::keyClick(m.child<QPushButton>("CloseBut"), Qt::Key_F10);
+        QVERIFY(closingShown);
+        QVERIFY(m.form->hasEnded());
+        if (!m.folder.onServer())
+            QVERIFY2(m.prompter.messages.empty(), qPrintable(m.prompter.lastMessage()));
+        m.db = m.folder.open();
+        QCOMPARE(m.db->scalar(QStringLiteral("SELECT %1 FROM BillA WHERE BillABillA = ?")
+                                  .arg(SqlName(QStringLiteral("Table"))),
+                              {QStringLiteral("26000099")})
+                     .toString(),
+                 QStringLiteral("SB"));
+        QCOMPARE(m.openTimeSheetRows(), 0);
+        if (!m.folder.onServer()) {
+            auto backup = Database::open(
+                ConnectionString::file(m.folder.path() + QStringLiteral("Backup/Vantorel.vtd")));
+            QCOMPARE(backup
+                         ->scalar(QStringLiteral("SELECT COUNT(*) FROM BillA WHERE BillABillA = ?"),
+                                  {QStringLiteral("26000099")})
+                         .toInt(),
+                     1);
+        }
+    }
+
+    // The session ends: no closing screen, no question; only the final work, then the end.
+    void sessionEndRunsOnlyTheFinalWork() {
+        Main m;
+        QVERIFY(m.start());
+        m.checkIn(QStringLiteral("TOM"), QStringLiteral("2345"));
+        bool closingShown = false;
+        MainScreenOpeners openers;
+        openers.dailyClosing = [&closingShown](TFMain&) {
+            closingShown = true;
+            return true;
+        };
+        m.form->setOpeners(openers);
+        m.form->sessionEnd();
+        QVERIFY(!closingShown);
+        QVERIFY(m.form->hasEnded());
+        QVERIFY(m.prompter.questions.empty());
         QCOMPARE(m.openTimeSheetRows(), 0);
     }
 
