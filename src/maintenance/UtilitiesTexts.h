@@ -14,9 +14,4 @@ inline const QString ReceiptsOff =
 inline const QString NoRecentSales = QStringLiteral("No sales in the last 28 days.");
 inline const QString NoRecentSalesCaption = QStringLiteral("   4 weeks sales");
 
-// What a button says while the screen it opens is still to come.
-inline QString NotYetPart(const QString& name) {
-    return name + QStringLiteral(" is not part of this version of Vantorel yet.");
-}
-
 } // namespace vantorel::UtilitiesText

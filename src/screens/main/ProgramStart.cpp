@@ -6,7 +6,7 @@
 #include "data/ProgramState.h"
 #include "platform/SessionEnd.h"
 #include "screens/access/BillApprovalHandler.h"
-#include "screens/main/StandInScreens.h"
+#include "screens/main/ScreenOpeners.h"
 #include "screens/main/TFMain.h"
 #include "startup/CommandLine.h"
 #include "startup/DataFolderSetup.h"
@@ -78,7 +78,7 @@ int RunVantorel(int argc, char* argv[]) {
                 MainScreenOptions{QCoreApplication::applicationFilePath(), QString()});
     prompter.setParentWidget(&main);
     prompter.setApprovalHandler(MakeBillApprovalHandler(&main, state, clock, prompter));
-    main.setOpeners(StandInOpeners());
+    main.setOpeners(ProgramOpeners());
     QObject::connect(&main, &TFMain::programEnded, &app, [](int code) { QCoreApplication::exit(code); });
     // At the session's end only the final database work runs; the program then ends at once, whatever screen
     // or question is open: returning into a modal screen's code could write again after the check-out.

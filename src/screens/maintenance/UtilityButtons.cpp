@@ -10,7 +10,6 @@
 #include "screens/inventory/TF14.h"
 #include "screens/inventory/TF18.h"
 #include "screens/inventory/TF19.h"
-#include "screens/main/PendingScreen.h"
 #include "screens/maintenance/TF01.h"
 #include "screens/maintenance/TF09.h"
 #include "screens/maintenance/TF12.h"
@@ -88,13 +87,6 @@ UtilityOpener OpenNetworkConnection() {
 }
 
 } // namespace
-
-UtilityOpener StandIn(const QString& name) {
-    return [name](UtilityContext& c) {
-        PendingScreen screen(c.clock, name, UtilitiesText::NotYetPart(name), &c.menu);
-        screen.execModal();
-    };
-}
 
 std::vector<UtilityButton> UtilityButtons() {
     std::vector<UtilityButton> b;

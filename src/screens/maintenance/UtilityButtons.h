@@ -59,11 +59,7 @@ struct UtilityButton {
     std::function<bool(UtilityContext&)> shown; // empty: always offered
 };
 
-// The menu's buttons in the order they appear on their panels. A screen that comes later plugs in by setting
-// the opener of its row (the row's stand-in goes).
+// The menu's buttons in the order they appear on their panels.
 std::vector<UtilityButton> UtilityButtons();
-
-// A screen that is still to come: says so and goes back.
-UtilityOpener StandIn(const QString& name);
 
 } // namespace vantorel

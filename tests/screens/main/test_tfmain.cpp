@@ -7,8 +7,7 @@
 #include "screens/access/TFTSCheckin.h"
 #include "screens/access/TStartCash.h"
 #include "screens/billing_keyboard/TF02.h"
-#include "screens/main/PendingScreen.h"
-#include "screens/main/StandInScreens.h"
+#include "screens/main/ScreenOpeners.h"
 #include "screens/main/TFMain.h"
 #include "screens/maintenance/TFutils.h"
 #include "support/AccessRows.h"
@@ -311,7 +310,7 @@ private Q_SLOTS:
                           {QStringLiteral("TF02"), QStringLiteral("TF02"), QStringLiteral("TF03"),
                            QStringLiteral("TF05"), QStringLiteral("TF05")});
         Q_UNUSED(lea);
-        m.form->setOpeners(StandInOpeners());
+        m.form->setOpeners(ProgramOpeners());
         m.checkIn(QStringLiteral("LEA"), QStringLiteral("4567"));
         QVERIFY(m.shown("BillingPan"));
         test::ModalDriver driver;

@@ -1,4 +1,4 @@
-#include "screens/main/StandInScreens.h"
+#include "screens/main/ScreenOpeners.h"
 
 #include "data/ProgramState.h"
 #include "maintenance/ArchiveSplit.h"
@@ -15,7 +15,7 @@
 
 namespace vantorel {
 
-MainScreenOpeners StandInOpeners() {
+MainScreenOpeners ProgramOpeners() {
     MainScreenOpeners o;
     o.billing = [](TFMain& main) {
         if (!main.state().settings.touchMode) {
