@@ -217,6 +217,14 @@ int run(const QString& folder, const Figures& f) {
                 db->idle();
             });
         spread(QStringLiteral("BookItem, bill of %1 lines").arg(size), t, insertMs);
+        if (db->driver().roundTrips() > 0) {
+            removeItem(sized.billNumber, added);
+            const qint64 before = db->driver().roundTrips();
+            bookOn(sized.billNumber, measured);
+            out() << QStringLiteral("%1 %2 exchanges with the server\n")
+                         .arg(QStringLiteral("  round trips of that booking"), -34)
+                         .arg(db->driver().roundTrips() - before);
+        }
         if (size == 10) {
             // What the screen does after a booking: the bill shown again and the slip button's state.
             const Timing refresh = Measure(
