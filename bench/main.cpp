@@ -334,7 +334,12 @@ int run(const QString& folder, const Figures& f) {
          receiptMs, QStringLiteral("hand-written SQL"), receiptSqlMs);
 
     out().flush();
-    RunReportBench(*db, folder, lastEvening, f.repetitions);
+    // The reports' hand-written references use the file engine's date functions.
+    if (db->driver().engineName() != QLatin1String("PostgreSQL"))
+        RunReportBench(*db, folder, lastEvening, f.repetitions);
+    else
+        out() << "\nReports over the year: not run on a server (their hand-written references are the file "
+                 "engine's SQL)\n";
     RunClosingBench(*db, state, std::min(f.repetitions, 10));
 
     out()
