@@ -201,7 +201,34 @@ void finishLineResult(Database& db, LineResult& result, int linesLeft, const QSt
 }
 
 void finishLineResult(Database& db, LineResult& result, const QString& bill, const QString& account) {
-    finishLineResult(db, result, CountLines(db, bill), account);
+    // Asked together: one exchange with a server engine.
+    const std::vector<Rows> rows =
+        db.queryAll({{QStringLiteral("SELECT count(*) AS n FROM BarSlip"), {}},
+                     {QStringLiteral("SELECT count(*) AS n FROM BillB WHERE BillBBillA = ?"), {bill}}});
+    result.orderSlipPending = !rows[0].empty() && rows[0].front().integer(QStringLiteral("n")) > 0;
+    result.linesLeft = rows[1].empty() ? 0 : static_cast<int>(rows[1].front().integer(QStringLiteral("n")));
+    if (!account.isEmpty())
+        result.account = LoadCustomerAccountStatus(db, account);
+}
+
+// The bill while it is open, with its lines, read together.
+struct OpenBillLines {
+    std::optional<BillHeader> bill;
+    std::vector<BillLine> lines;
+};
+OpenBillLines readOpenBillLines(Database& db, const QString& number) {
+    const std::vector<Rows> rows =
+        db.queryAll({{QStringLiteral("SELECT * FROM BillA WHERE BillABillA = ?"), {number}},
+                     {QStringLiteral("SELECT * FROM BillB WHERE BillBBillA = ?"), {number}}});
+    OpenBillLines read;
+    if (rows[0].empty())
+        return read;
+    BillHeader header = HeaderFromRow(rows[0].front());
+    if (!header.isOpen())
+        return read;
+    read.bill = std::move(header);
+    read.lines = LinesFromRows(rows[1]);
+    return read;
 }
 
 // Checks shared by both transfers, before and inside the unit of work.
@@ -377,12 +404,13 @@ LineResult DeleteItemFromBill(Database& db, const ProgramState& state, Prompter&
         result.outcome = Refuse(prompter, BillingMessage::InvalidInput());
         return result;
     }
-    const auto before = ReadOpenBill(db, ref.billNumber);
+    const OpenBillLines read = readOpenBillLines(db, ref.billNumber);
+    const auto& before = read.bill;
     if (!before) {
         result.outcome = ReportClosed(prompter);
         return result;
     }
-    if (!FindShownLine(ReadLines(db, ref.billNumber), ref)) {
+    if (!FindShownLine(read.lines, ref)) {
         result.outcome = ReportChanged(prompter);
         return result;
     }
@@ -415,8 +443,9 @@ LineResult DeleteItemFromBill(Database& db, const ProgramState& state, Prompter&
     Stop stop;
     {
         UnitOfWork work(db);
-        const auto bill = ReadOpenBill(db, ref.billNumber);
-        const auto line = bill ? FindShownLine(ReadLines(db, ref.billNumber), ref) : std::nullopt;
+        const OpenBillLines current = readOpenBillLines(db, ref.billNumber);
+        const auto& bill = current.bill;
+        const auto line = bill ? FindShownLine(current.lines, ref) : std::nullopt;
         if (!bill) {
             stop = Stop::closed();
         } else if (!line) {
@@ -470,12 +499,13 @@ LineResult EditBill(Database& db, const ProgramState& state, Prompter& prompter,
         result.outcome = Refuse(prompter, BillingMessage::InvalidInput());
         return result;
     }
-    const auto before = ReadOpenBill(db, ref.billNumber);
+    const OpenBillLines read = readOpenBillLines(db, ref.billNumber);
+    const auto& before = read.bill;
     if (!before) {
         result.outcome = ReportClosed(prompter);
         return result;
     }
-    const auto shown = FindShownLine(ReadLines(db, ref.billNumber), ref);
+    const auto shown = FindShownLine(read.lines, ref);
     if (!shown) {
         result.outcome = ReportChanged(prompter);
         return result;
@@ -508,8 +538,9 @@ LineResult EditBill(Database& db, const ProgramState& state, Prompter& prompter,
     {
         UnitOfWork work(db);
         const QDateTime now = clock.now();
-        const auto bill = ReadOpenBill(db, ref.billNumber);
-        const auto line = bill ? FindShownLine(ReadLines(db, ref.billNumber), ref) : std::nullopt;
+        const OpenBillLines current = readOpenBillLines(db, ref.billNumber);
+        const auto& bill = current.bill;
+        const auto line = bill ? FindShownLine(current.lines, ref) : std::nullopt;
         if (!bill) {
             stop = Stop::closed();
         } else if (!line) {
