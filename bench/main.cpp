@@ -25,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <functional>
 
 using namespace vantorel;
 using namespace vantorel::bench;
@@ -259,6 +260,22 @@ int run(const QString& folder, const Figures& f) {
         },
         [&] { target = firstLine(); });
     line(QStringLiteral("EditBill"), editMs, QStringLiteral("durable insert"), insertMs);
+    auto exchanges = [&](const std::function<void()>& action) {
+        if (db->driver().roundTrips() == 0)
+            return;
+        const qint64 before = db->driver().roundTrips();
+        action();
+        out() << QStringLiteral("%1 %2 exchanges with the server\n")
+                     .arg(QStringLiteral("  round trips of one more"), -34)
+                     .arg(db->driver().roundTrips() - before);
+    };
+    target = firstLine();
+    exchanges([&] {
+        EditRequest edit;
+        edit.line = target;
+        edit.quantity = QString::number(target.quantity + 1);
+        EditBill(*db, state, prompter, clock, edit);
+    });
 
     const double deleteMs = MedianMs(
         f.repetitions,
@@ -272,6 +289,14 @@ int run(const QString& folder, const Figures& f) {
         },
         [&] { target = firstLine(); });
     line(QStringLiteral("DeleteItemFromBill"), deleteMs, QStringLiteral("durable insert"), insertMs);
+    target = firstLine();
+    exchanges([&] {
+        DeleteRequest del;
+        del.line = target;
+        del.quantity = 1;
+        del.confirmed = true;
+        DeleteItemFromBill(*db, state, prompter, clock, del);
+    });
 
     const double firstPrintMs = MedianMs(
         std::max(3, f.repetitions / 5),
