@@ -57,15 +57,15 @@ void RunReportBench(Database& db, const QString& folder, const QDateTime& lastEv
         const auto r = db.queryOne(
             QStringLiteral(
                 "SELECT count(*) AS n, sum(NetPayment) AS net FROM BillA WHERE PayMode <> 'Pend' AND "
-                "Void = 0 AND BillDate >= ? AND BillDate < ?"),
+                "Void = false AND BillDate >= ? AND BillDate < ?"),
             {year.from, year.to});
         handNet = r->money("net");
         db.query(QStringLiteral(
-                     "SELECT DISTINCT upper(CreditCard) FROM BillA WHERE PayMode <> 'Pend' AND Void = 0 "
+                     "SELECT DISTINCT upper(CreditCard) FROM BillA WHERE PayMode <> 'Pend' AND Void = false "
                      "AND BillDate >= ? AND BillDate < ?"),
                  {year.from, year.to});
         db.query(QStringLiteral("SELECT DISTINCT upper(BillSettledBy) FROM BillA WHERE PayMode <> 'Pend' AND "
-                                "Void = 0 AND BillDate >= ? AND BillDate < ?"),
+                                "Void = false AND BillDate >= ? AND BillDate < ?"),
                  {year.from, year.to});
     });
     expect(handNet == overview.totals.net, "TR01 total");
@@ -76,11 +76,12 @@ void RunReportBench(Database& db, const QString& folder, const QDateTime& lastEv
         reps, [&] { bills = SalesReportRows(db, state, clock, total, SalesOrder::InvoiceNumber).size(); });
     size_t handBills = 0;
     const double rowsSqlMs = MedianMs(reps, [&] {
-        handBills = db.query(QStringLiteral(
-                                 "SELECT * FROM BillA WHERE PayMode <> 'Pend' AND Void = 0 AND BillDate >= ? "
-                                 "AND BillDate < ? ORDER BY BillABillA"),
-                             {year.from, year.to})
-                        .size();
+        handBills =
+            db.query(QStringLiteral(
+                         "SELECT * FROM BillA WHERE PayMode <> 'Pend' AND Void = false AND BillDate >= ? "
+                         "AND BillDate < ? ORDER BY BillABillA"),
+                     {year.from, year.to})
+                .size();
     });
     expect(bills == handBills, "TR01 bills");
     report(QStringLiteral("TR01 year: report rows (%1 bills)").arg(bills), rowsMs, rowsSqlMs);
@@ -130,7 +131,7 @@ void RunReportBench(Database& db, const QString& folder, const QDateTime& lastEv
         handTax = db.query(QStringLiteral(
                                "SELECT date(BillDate, '-6 hours') AS d, sum(ItemsPaymentB), sum(BillDisc), "
                                "sum(SalesTax), sum(GovTax), sum(ServCharge), sum(NetPayment) FROM BillA "
-                               "WHERE Void = 0 AND NetPayment <> 0 AND PayMode <> 'Pend' AND BillDate >= "
+                               "WHERE Void = false AND NetPayment <> 0 AND PayMode <> 'Pend' AND BillDate >= "
                                "? AND BillDate < ? GROUP BY d HAVING sum(NetPayment) > 0"),
                            {year.from, year.to})
                       .size();
@@ -146,7 +147,7 @@ void RunReportBench(Database& db, const QString& folder, const QDateTime& lastEv
         Money sum;
         for (const Row& r : db.query(
                  QStringLiteral("SELECT date(BillDate, '-6 hours') AS d, sum(CASE WHEN PayMode IN ('Cash', "
-                                "'Card') THEN NetPayment ELSE 0 END) AS s FROM BillA WHERE Void = 0 AND "
+                                "'Card') THEN NetPayment ELSE 0 END) AS s FROM BillA WHERE Void = false AND "
                                 "BillDate >= ? AND BillDate < ? GROUP BY d"),
                  {chart.days.empty() ? year.from : QDateTime(lastDay.addDays(-28), QTime(6, 0)),
                   QDateTime(lastDay.addDays(1), QTime(6, 0))}))

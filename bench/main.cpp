@@ -25,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <functional>
 
 using namespace vantorel;
 using namespace vantorel::bench;
@@ -217,6 +218,14 @@ int run(const QString& folder, const Figures& f) {
                 db->idle();
             });
         spread(QStringLiteral("BookItem, bill of %1 lines").arg(size), t, insertMs);
+        if (db->driver().roundTrips() > 0) {
+            removeItem(sized.billNumber, added);
+            const qint64 before = db->driver().roundTrips();
+            bookOn(sized.billNumber, measured);
+            out() << QStringLiteral("%1 %2 exchanges with the server\n")
+                         .arg(QStringLiteral("  round trips of that booking"), -34)
+                         .arg(db->driver().roundTrips() - before);
+        }
         if (size == 10) {
             // What the screen does after a booking: the bill shown again and the slip button's state.
             const Timing refresh = Measure(
@@ -251,6 +260,22 @@ int run(const QString& folder, const Figures& f) {
         },
         [&] { target = firstLine(); });
     line(QStringLiteral("EditBill"), editMs, QStringLiteral("durable insert"), insertMs);
+    auto exchanges = [&](const std::function<void()>& action) {
+        if (db->driver().roundTrips() == 0)
+            return;
+        const qint64 before = db->driver().roundTrips();
+        action();
+        out() << QStringLiteral("%1 %2 exchanges with the server\n")
+                     .arg(QStringLiteral("  round trips of one more"), -34)
+                     .arg(db->driver().roundTrips() - before);
+    };
+    target = firstLine();
+    exchanges([&] {
+        EditRequest edit;
+        edit.line = target;
+        edit.quantity = QString::number(target.quantity + 1);
+        EditBill(*db, state, prompter, clock, edit);
+    });
 
     const double deleteMs = MedianMs(
         f.repetitions,
@@ -264,6 +289,14 @@ int run(const QString& folder, const Figures& f) {
         },
         [&] { target = firstLine(); });
     line(QStringLiteral("DeleteItemFromBill"), deleteMs, QStringLiteral("durable insert"), insertMs);
+    target = firstLine();
+    exchanges([&] {
+        DeleteRequest del;
+        del.line = target;
+        del.quantity = 1;
+        del.confirmed = true;
+        DeleteItemFromBill(*db, state, prompter, clock, del);
+    });
 
     const double firstPrintMs = MedianMs(
         std::max(3, f.repetitions / 5),
@@ -326,7 +359,12 @@ int run(const QString& folder, const Figures& f) {
          receiptMs, QStringLiteral("hand-written SQL"), receiptSqlMs);
 
     out().flush();
-    RunReportBench(*db, folder, lastEvening, f.repetitions);
+    // The reports' hand-written references use the file engine's date functions.
+    if (db->driver().engineName() != QLatin1String("PostgreSQL"))
+        RunReportBench(*db, folder, lastEvening, f.repetitions);
+    else
+        out() << "\nReports over the year: not run on a server (their hand-written references are the file "
+                 "engine's SQL)\n";
     RunClosingBench(*db, state, std::min(f.repetitions, 10));
 
     out()

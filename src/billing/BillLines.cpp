@@ -201,7 +201,34 @@ void finishLineResult(Database& db, LineResult& result, int linesLeft, const QSt
 }
 
 void finishLineResult(Database& db, LineResult& result, const QString& bill, const QString& account) {
-    finishLineResult(db, result, CountLines(db, bill), account);
+    // Asked together: one exchange with a server engine.
+    const std::vector<Rows> rows =
+        db.queryAll({{QStringLiteral("SELECT count(*) AS n FROM BarSlip"), {}},
+                     {QStringLiteral("SELECT count(*) AS n FROM BillB WHERE BillBBillA = ?"), {bill}}});
+    result.orderSlipPending = !rows[0].empty() && rows[0].front().integer(QStringLiteral("n")) > 0;
+    result.linesLeft = rows[1].empty() ? 0 : static_cast<int>(rows[1].front().integer(QStringLiteral("n")));
+    if (!account.isEmpty())
+        result.account = LoadCustomerAccountStatus(db, account);
+}
+
+// The bill while it is open, with its lines, read together.
+struct OpenBillLines {
+    std::optional<BillHeader> bill;
+    std::vector<BillLine> lines;
+};
+OpenBillLines readOpenBillLines(Database& db, const QString& number) {
+    const std::vector<Rows> rows =
+        db.queryAll({{QStringLiteral("SELECT * FROM BillA WHERE BillABillA = ?"), {number}},
+                     {QStringLiteral("SELECT * FROM BillB WHERE BillBBillA = ?"), {number}}});
+    OpenBillLines read;
+    if (rows[0].empty())
+        return read;
+    BillHeader header = HeaderFromRow(rows[0].front());
+    if (!header.isOpen())
+        return read;
+    read.bill = std::move(header);
+    read.lines = LinesFromRows(rows[1]);
+    return read;
 }
 
 // Checks shared by both transfers, before and inside the unit of work.
@@ -271,88 +298,91 @@ LineResult BookItem(Database& db, const ProgramState& state, Prompter& prompter,
     const bool miscellaneous = IsMiscellaneous(request.item);
     const Money lineAmount = LineAmount(request.price, *n, discount);
 
-    const auto before = ReadOpenBill(db, request.billNumber);
-    if (!before) {
-        result.outcome = ReportClosed(prompter);
-        return result;
-    }
-    const bool entertainment = before->isCustomerBill() && IsEntertainmentAccount(before->account);
-    // Only the entertainment limit asks before booking; the refusals below are checked again, and
-    // reported the same way, inside the unit of work, so an ordinary booking reads them once.
-    if (entertainment) {
-        if (const auto item = ReadBookableItem(db, request.item); !item) {
-            result.outcome = Refuse(prompter, BillingMessage::UnknownItem(request.item));
-            return result;
-        } else if (item->deleted) {
-            result.outcome = Refuse(prompter, BillingMessage::ItemOffTheMenu(item->name));
-            return result;
+    // Only the entertainment limit asks before booking. The booking's own reads find that account; the
+    // question is then asked outside the unit of work, and the booking starts again and checks anew.
+    bool limitAsked = false;
+    Stop stop;
+    for (;;) {
+        QString limitAccount; // set when the entertainment limit is still to be asked
+        {
+            UnitOfWork work(db);
+            const QDateTime now = clock.now();
+            BookingReads reads = ReadForBooking(db, state, request.billNumber, request.item);
+            const auto& bill = reads.bill;
+            const auto& item = reads.item;
+            const bool entertainment =
+                bill && bill->isCustomerBill() && IsEntertainmentAccount(bill->account);
+            if (!bill) {
+                stop = Stop::closed();
+            } else if (!item) {
+                stop = Stop::refused(BillingMessage::UnknownItem(request.item));
+            } else if (item->deleted) {
+                stop = Stop::refused(BillingMessage::ItemOffTheMenu(item->name));
+            } else if (const auto problem = bookingProblem(db, *bill, discount, miscellaneous)) {
+                stop = Stop::refused(*problem);
+            } else if (entertainment && !limitAsked) {
+                limitAccount = bill->account;
+            } else {
+                const QString& number = bill->number;
+                std::optional<Money> incentive;
+                if (request.priceTyped && item->marketPrice && !entertainment && !miscellaneous &&
+                    request.price != item->sellPrice) {
+                    QString event = EventText::MarketPriceChanged(item->name, AmountText(item->sellPrice),
+                                                                  AmountText(request.price));
+                    if (item->incentive > Money() && item->sellPrice > Money()) {
+                        incentive =
+                            MulDivToCents(request.price, item->incentive.units(), item->sellPrice.units());
+                        event =
+                            EventText::MarketPriceChanged(item->name, AmountText(item->sellPrice),
+                                                          AmountText(request.price), AmountText(*incentive));
+                    }
+                    SetItemPrice(db, item->name, request.price, incentive);
+                    RecordEvent(db, state, clock, event, number);
+                }
+                const Money unitCost = miscellaneous        ? request.miscellaneousCost
+                                       : request.touchRules ? ToCents(item->cost)
+                                                            : item->cost;
+                if (miscellaneous) {
+                    UpdateMiscellaneous(db, *n, request.price, unitCost);
+                    SetBillRemark(db, number, noted(request.miscellaneousComment, bill->remark));
+                    RecordEvent(db, state, clock,
+                                EventText::MiscellaneousBooked(request.miscellaneousComment), number);
+                }
+                SalesToPassword(db, state, *n, request.touchRules ? 0 : discount, request.price);
+                if (state.settings.incentivesInUse && incentive.value_or(item->incentive) > Money())
+                    UpdateDailyIncentive(db, state, clock, number, item->name, *n, discount);
+                QueueBookedSlip(db, state, bill->table, item->name, *n, item->slipDestination == 1,
+                                reads.slipRowQueued);
+                if (bill->isCustomerBill() && request.touchRules)
+                    UpdateVIP(db, state, bill->account, +1, Money(), request.price.times(*n));
+                else if (bill->isCustomerBill())
+                    UpdateVIP(db, state, bill->account, +1, unitCost.times(*n), lineAmount);
+                UpdateConsumption(db, item->name, *n);
+                const BookedLine booked =
+                    BookUnits(db, number, BusinessDayStartAt(now), now,
+                              {item->name, *n, discount, request.price, unitCost}, std::move(reads.lines));
+                result.lineNumber = booked.lineNumber;
+                // Booking anything but Miscellaneous has just queued a slip row.
+                if (miscellaneous)
+                    finishLineResult(db, result, booked.lineCount,
+                                     bill->isCustomerBill() ? bill->account : QString());
+                else {
+                    result.orderSlipPending = true;
+                    result.linesLeft = booked.lineCount;
+                    if (bill->isCustomerBill())
+                        result.account = LoadCustomerAccountStatus(db, bill->account);
+                }
+                work.commit();
+            }
         }
-        if (const auto problem = bookingProblem(db, *before, discount, miscellaneous)) {
-            result.outcome = Refuse(prompter, *problem);
-            return result;
-        }
-        const auto account = LoadCustomerAccountStatus(db, before->account);
+        if (limitAccount.isEmpty())
+            break;
+        limitAsked = true;
+        const auto account = LoadCustomerAccountStatus(db, limitAccount);
         if (account && account->totalCredit < account->cost + lineAmount &&
             !AskYesNo(prompter, BillingMessage::EntertainmentLimit())) {
             result.outcome = BillingOutcome::Cancelled;
             return result;
-        }
-    }
-
-    Stop stop;
-    {
-        UnitOfWork work(db);
-        const QDateTime now = clock.now();
-        const auto bill = ReadOpenBill(db, request.billNumber);
-        const auto item = ReadBookableItem(db, request.item);
-        if (!bill) {
-            stop = Stop::closed();
-        } else if (!item) {
-            stop = Stop::refused(BillingMessage::UnknownItem(request.item));
-        } else if (item->deleted) {
-            stop = Stop::refused(BillingMessage::ItemOffTheMenu(item->name));
-        } else if (const auto problem = bookingProblem(db, *bill, discount, miscellaneous)) {
-            stop = Stop::refused(*problem);
-        } else {
-            const QString& number = bill->number;
-            if (request.priceTyped && item->marketPrice && !entertainment && !miscellaneous &&
-                request.price != item->sellPrice) {
-                QString event = EventText::MarketPriceChanged(item->name, AmountText(item->sellPrice),
-                                                              AmountText(request.price));
-                std::optional<Money> incentive;
-                if (item->incentive > Money() && item->sellPrice > Money()) {
-                    incentive =
-                        MulDivToCents(request.price, item->incentive.units(), item->sellPrice.units());
-                    event = EventText::MarketPriceChanged(item->name, AmountText(item->sellPrice),
-                                                          AmountText(request.price), AmountText(*incentive));
-                }
-                SetItemPrice(db, item->name, request.price, incentive);
-                RecordEvent(db, state, clock, event, number);
-            }
-            const Money unitCost = miscellaneous        ? request.miscellaneousCost
-                                   : request.touchRules ? ToCents(item->cost)
-                                                        : item->cost;
-            if (miscellaneous) {
-                UpdateMiscellaneous(db, *n, request.price, unitCost);
-                SetBillRemark(db, number, noted(request.miscellaneousComment, bill->remark));
-                RecordEvent(db, state, clock, EventText::MiscellaneousBooked(request.miscellaneousComment),
-                            number);
-            }
-            SalesToPassword(db, state, *n, request.touchRules ? 0 : discount, request.price);
-            if (IsIncentiveItem(db, state, item->name))
-                UpdateDailyIncentive(db, state, clock, number, item->name, *n, discount);
-            UpdateOrderSlip(db, state, bill->table, item->name, *n);
-            if (bill->isCustomerBill() && request.touchRules)
-                UpdateVIP(db, state, bill->account, +1, Money(), request.price.times(*n));
-            else if (bill->isCustomerBill())
-                UpdateVIP(db, state, bill->account, +1, unitCost.times(*n), lineAmount);
-            UpdateConsumption(db, item->name, *n);
-            const BookedLine booked = BookUnits(db, number, BusinessDayStartAt(now), now,
-                                                {item->name, *n, discount, request.price, unitCost});
-            result.lineNumber = booked.lineNumber;
-            finishLineResult(db, result, booked.lineCount,
-                             bill->isCustomerBill() ? bill->account : QString());
-            work.commit();
         }
     }
     if (stop.stopped()) {
@@ -374,12 +404,13 @@ LineResult DeleteItemFromBill(Database& db, const ProgramState& state, Prompter&
         result.outcome = Refuse(prompter, BillingMessage::InvalidInput());
         return result;
     }
-    const auto before = ReadOpenBill(db, ref.billNumber);
+    const OpenBillLines read = readOpenBillLines(db, ref.billNumber);
+    const auto& before = read.bill;
     if (!before) {
         result.outcome = ReportClosed(prompter);
         return result;
     }
-    if (!FindShownLine(ReadLines(db, ref.billNumber), ref)) {
+    if (!FindShownLine(read.lines, ref)) {
         result.outcome = ReportChanged(prompter);
         return result;
     }
@@ -412,8 +443,9 @@ LineResult DeleteItemFromBill(Database& db, const ProgramState& state, Prompter&
     Stop stop;
     {
         UnitOfWork work(db);
-        const auto bill = ReadOpenBill(db, ref.billNumber);
-        const auto line = bill ? FindShownLine(ReadLines(db, ref.billNumber), ref) : std::nullopt;
+        const OpenBillLines current = readOpenBillLines(db, ref.billNumber);
+        const auto& bill = current.bill;
+        const auto line = bill ? FindShownLine(current.lines, ref) : std::nullopt;
         if (!bill) {
             stop = Stop::closed();
         } else if (!line) {
@@ -467,12 +499,13 @@ LineResult EditBill(Database& db, const ProgramState& state, Prompter& prompter,
         result.outcome = Refuse(prompter, BillingMessage::InvalidInput());
         return result;
     }
-    const auto before = ReadOpenBill(db, ref.billNumber);
+    const OpenBillLines read = readOpenBillLines(db, ref.billNumber);
+    const auto& before = read.bill;
     if (!before) {
         result.outcome = ReportClosed(prompter);
         return result;
     }
-    const auto shown = FindShownLine(ReadLines(db, ref.billNumber), ref);
+    const auto shown = FindShownLine(read.lines, ref);
     if (!shown) {
         result.outcome = ReportChanged(prompter);
         return result;
@@ -505,8 +538,9 @@ LineResult EditBill(Database& db, const ProgramState& state, Prompter& prompter,
     {
         UnitOfWork work(db);
         const QDateTime now = clock.now();
-        const auto bill = ReadOpenBill(db, ref.billNumber);
-        const auto line = bill ? FindShownLine(ReadLines(db, ref.billNumber), ref) : std::nullopt;
+        const OpenBillLines current = readOpenBillLines(db, ref.billNumber);
+        const auto& bill = current.bill;
+        const auto line = bill ? FindShownLine(current.lines, ref) : std::nullopt;
         if (!bill) {
             stop = Stop::closed();
         } else if (!line) {

@@ -92,11 +92,7 @@ std::optional<BillHeader> ReadOpenBill(Database& db, const QString& number) {
     return bill;
 }
 
-std::vector<BillLine> ReadLines(Database& db, const QString& bill, const QDateTime& from) {
-    Rows rows = from.isValid()
-                    ? db.query(QStringLiteral("SELECT * FROM BillB WHERE BillBBillA = ? AND OrderDate >= ?"),
-                               {bill, from})
-                    : db.query(QStringLiteral("SELECT * FROM BillB WHERE BillBBillA = ?"), {bill});
+std::vector<BillLine> LinesFromRows(const Rows& rows) {
     std::vector<BillLine> lines;
     lines.reserve(rows.size());
     for (const Row& r : rows)
@@ -109,31 +105,96 @@ std::vector<BillLine> ReadLines(Database& db, const QString& bill, const QDateTi
     return lines;
 }
 
+namespace {
+
+const QString BookableItemQuery = QStringLiteral(
+    "SELECT Desc1, SellPrice, Cost, Incentive, MarketPrice, Deleted, RptQty FROM Items WHERE Desc1 = ?");
+
+BookableItem bookableItemFromRow(const Row& row) {
+    BookableItem info;
+    info.name = row.text(QStringLiteral("Desc1"));
+    info.sellPrice = row.money(QStringLiteral("SellPrice"));
+    info.cost = row.money(QStringLiteral("Cost"));
+    info.incentive = row.money(QStringLiteral("Incentive"));
+    info.marketPrice = row.boolean(QStringLiteral("MarketPrice"));
+    info.deleted = row.boolean(QStringLiteral("Deleted"));
+    info.slipDestination = static_cast<int>(row.integer(QStringLiteral("RptQty")));
+    return info;
+}
+
+} // namespace
+
+std::vector<BillLine> ReadLines(Database& db, const QString& bill, const QDateTime& from) {
+    return LinesFromRows(
+        from.isValid()
+            ? db.query(QStringLiteral("SELECT * FROM BillB WHERE BillBBillA = ? AND OrderDate >= ?"),
+                       {bill, from})
+            : db.query(QStringLiteral("SELECT * FROM BillB WHERE BillBBillA = ?"), {bill}));
+}
+
+BookingReads ReadForBooking(Database& db, const ProgramState& state, const QString& bill,
+                            const QString& item) {
+    const std::vector<Rows> rows = db.queryAll(
+        {{QStringLiteral("SELECT * FROM BillA WHERE BillABillA = ?"), {bill}},
+         {BookableItemQuery, {item}},
+         {QStringLiteral("SELECT * FROM BillB WHERE BillBBillA = ?"), {bill}},
+         {QStringLiteral(
+              "SELECT count(*) FROM BarSlip, BillA WHERE BillA.BillABillA = ? AND BarSlip.TableNum = "
+              "BillA.%1 AND BarSlip.Waiter = ? AND BarSlip.%2 = ?")
+              .arg(SqlName(QStringLiteral("Table")), SqlName(QStringLiteral("Item"))),
+          {bill, UserName(state), item}}});
+    BookingReads reads;
+    if (!rows[0].empty()) {
+        BillHeader header = HeaderFromRow(rows[0].front());
+        if (header.isOpen())
+            reads.bill = std::move(header);
+    }
+    if (!rows[1].empty())
+        reads.item = bookableItemFromRow(rows[1].front());
+    reads.lines = LinesFromRows(rows[2]);
+    reads.slipRowQueued =
+        !rows[3].empty() && rows[3].front().integer(rows[3].front().columnNames().value(0)) > 0;
+    return reads;
+}
+
 int CountLines(Database& db, const QString& bill) {
     return db.scalar(QStringLiteral("SELECT count(*) FROM BillB WHERE BillBBillA = ?"), {bill}).toInt();
 }
 
-void InsertLine(Database& db, const BillLine& l) {
-    db.exec(QStringLiteral(
-                "INSERT INTO BillB (BillBBillA, BillNoItem, %1, Quantity, SalesPrice, SumItem, "
-                "ItemDiscPerc, ItemsPayment, ItemCost, OrderDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                .arg(SqlName(QStringLiteral("Item"))),
-            {l.billNumber, l.lineNumber, l.item, l.quantity, QVariant::fromValue(l.price),
-             QVariant::fromValue(l.sumItem), l.discountPercent, QVariant::fromValue(l.amount),
-             QVariant::fromValue(l.itemCost), l.orderDate});
+void InsertLine(Database& db, const BillLine& l, bool later) {
+    const QString sql =
+        QStringLiteral(
+            "INSERT INTO BillB (BillBBillA, BillNoItem, %1, Quantity, SalesPrice, SumItem, "
+            "ItemDiscPerc, ItemsPayment, ItemCost, OrderDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+            .arg(SqlName(QStringLiteral("Item")));
+    const QVariantList params{l.billNumber,
+                              l.lineNumber,
+                              l.item,
+                              l.quantity,
+                              QVariant::fromValue(l.price),
+                              QVariant::fromValue(l.sumItem),
+                              l.discountPercent,
+                              QVariant::fromValue(l.amount),
+                              QVariant::fromValue(l.itemCost),
+                              l.orderDate};
+    if (later)
+        db.execLater(sql, params);
+    else
+        db.exec(sql, params);
 }
 
 void DeleteLine(Database& db, const QString& bill, const QString& lineNumber) {
-    db.exec(QStringLiteral("DELETE FROM BillB WHERE BillBBillA = ? AND BillNoItem = ?"), {bill, lineNumber});
+    db.execLater(QStringLiteral("DELETE FROM BillB WHERE BillBBillA = ? AND BillNoItem = ?"),
+                 {bill, lineNumber});
 }
 
 void SetLineQuantity(Database& db, const BillLine& line, int quantity) {
-    db.exec(QStringLiteral(
-                "UPDATE BillB SET Quantity = ?, SumItem = ?, ItemsPayment = ? WHERE BillBBillA = ? AND "
-                "BillNoItem = ?"),
-            {quantity, QVariant::fromValue(line.price.times(quantity)),
-             QVariant::fromValue(LineAmount(line.price, quantity, line.discountPercent)), line.billNumber,
-             line.lineNumber});
+    db.execLater(QStringLiteral(
+                     "UPDATE BillB SET Quantity = ?, SumItem = ?, ItemsPayment = ? WHERE BillBBillA = ? AND "
+                     "BillNoItem = ?"),
+                 {quantity, QVariant::fromValue(line.price.times(quantity)),
+                  QVariant::fromValue(LineAmount(line.price, quantity, line.discountPercent)),
+                  line.billNumber, line.lineNumber});
 }
 
 QString SpareLineNumber(Database& db, const QString& bill) {
@@ -152,10 +213,10 @@ void RenumberLines(Database& db, const QString& bill) {
     }
     if (inOrder)
         return;
-    db.exec(QStringLiteral("DELETE FROM BillB WHERE BillBBillA = ?"), {bill});
+    db.execLater(QStringLiteral("DELETE FROM BillB WHERE BillBBillA = ?"), {bill});
     for (size_t i = 0; i < lines.size(); ++i) {
         lines[i].lineNumber = lineNumberText(static_cast<int>(i) + 1);
-        InsertLine(db, lines[i]);
+        InsertLine(db, lines[i], true);
     }
 }
 
@@ -178,10 +239,14 @@ void sortLines(std::vector<BillLine>& lines) {
 
 BookedLine BookUnits(Database& db, const QString& bill, const QDateTime& dayStart, const QDateTime& now,
                      const BookedUnits& units) {
+    return BookUnits(db, bill, dayStart, now, units, ReadLines(db, bill));
+}
+
+BookedLine BookUnits(Database& db, const QString& bill, const QDateTime& dayStart, const QDateTime& now,
+                     const BookedUnits& units, std::vector<BillLine> lines) {
     // Kept as stored (whole seconds), so that the lines held here order exactly as a new read would.
     const QDateTime at = fromStorageText(toStorageText(now));
     const Money amount = LineAmount(units.price, units.quantity, units.discountPercent);
-    std::vector<BillLine> lines = ReadLines(db, bill);
     BillLine* same = nullptr;
     for (BillLine& l : lines) {
         if (l.orderDate >= dayStart && sameKind(l, units)) {
@@ -190,7 +255,7 @@ BookedLine BookUnits(Database& db, const QString& bill, const QDateTime& dayStar
         }
     }
     if (same) {
-        db.exec(
+        db.execLater(
             QStringLiteral("UPDATE BillB SET Quantity = Quantity + ?, SumItem = SumItem + ?, ItemsPayment = "
                            "ItemsPayment + ?, OrderDate = ? WHERE BillBBillA = ? AND BillNoItem = ?"),
             {units.quantity, QVariant::fromValue(units.price.times(units.quantity)),
@@ -214,7 +279,7 @@ BookedLine BookUnits(Database& db, const QString& bill, const QDateTime& dayStar
         line.amount = amount;
         line.itemCost = units.itemCost;
         line.orderDate = at;
-        InsertLine(db, line);
+        InsertLine(db, line, true);
         lines.push_back(line);
     }
     sortLines(lines);
@@ -222,10 +287,10 @@ BookedLine BookUnits(Database& db, const QString& bill, const QDateTime& dayStar
     for (size_t i = 0; i < lines.size(); ++i)
         inOrder = inOrder && lines[i].lineNumber == lineNumberText(static_cast<int>(i) + 1);
     if (!inOrder) {
-        db.exec(QStringLiteral("DELETE FROM BillB WHERE BillBBillA = ?"), {bill});
+        db.execLater(QStringLiteral("DELETE FROM BillB WHERE BillBBillA = ?"), {bill});
         for (size_t i = 0; i < lines.size(); ++i) {
             lines[i].lineNumber = lineNumberText(static_cast<int>(i) + 1);
-            InsertLine(db, lines[i]);
+            InsertLine(db, lines[i], true);
         }
     }
     BookedLine booked;
@@ -234,27 +299,17 @@ BookedLine BookUnits(Database& db, const QString& bill, const QDateTime& dayStar
             booked.lineNumber = l.lineNumber;
     }
     booked.lineCount = static_cast<int>(lines.size());
-    db.exec(QStringLiteral("UPDATE BillA SET FirstPrint = ?, Sec4_Bill_Max = Sec4_Bill_Max + ? WHERE "
-                           "BillABillA = ?"),
-            {false, QVariant::fromValue(amount), bill});
+    db.execLater(QStringLiteral("UPDATE BillA SET FirstPrint = ?, Sec4_Bill_Max = Sec4_Bill_Max + ? WHERE "
+                                "BillABillA = ?"),
+                 {false, QVariant::fromValue(amount), bill});
     return booked;
 }
 
 std::optional<BookableItem> ReadBookableItem(Database& db, const QString& item) {
-    const auto row = db.queryOne(
-        QStringLiteral(
-            "SELECT Desc1, SellPrice, Cost, Incentive, MarketPrice, Deleted FROM Items WHERE Desc1 = ?"),
-        {item});
+    const auto row = db.queryOne(BookableItemQuery, {item});
     if (!row)
         return std::nullopt;
-    BookableItem info;
-    info.name = row->text(QStringLiteral("Desc1"));
-    info.sellPrice = row->money(QStringLiteral("SellPrice"));
-    info.cost = row->money(QStringLiteral("Cost"));
-    info.incentive = row->money(QStringLiteral("Incentive"));
-    info.marketPrice = row->boolean(QStringLiteral("MarketPrice"));
-    info.deleted = row->boolean(QStringLiteral("Deleted"));
-    return info;
+    return bookableItemFromRow(*row);
 }
 
 void SetItemPrice(Database& db, const QString& item, Money price, std::optional<Money> incentive) {
@@ -274,14 +329,14 @@ bool HasMiscellaneousLine(Database& db, const QString& bill) {
 }
 
 void SetBillRemark(Database& db, const QString& bill, const QString& remark) {
-    db.exec(QStringLiteral("UPDATE BillA SET BillRemark = ? WHERE BillABillA = ?"), {remark, bill});
+    db.execLater(QStringLiteral("UPDATE BillA SET BillRemark = ? WHERE BillABillA = ?"), {remark, bill});
 }
 
 void RaiseBillMax(Database& db, const QString& bill, Money amount) {
     if (amount <= Money())
         return;
-    db.exec(QStringLiteral("UPDATE BillA SET Sec4_Bill_Max = Sec4_Bill_Max + ? WHERE BillABillA = ?"),
-            {QVariant::fromValue(amount), bill});
+    db.execLater(QStringLiteral("UPDATE BillA SET Sec4_Bill_Max = Sec4_Bill_Max + ? WHERE BillABillA = ?"),
+                 {QVariant::fromValue(amount), bill});
 }
 
 std::optional<BillLine> FindShownLine(const std::vector<BillLine>& lines, const BillLineRef& ref) {
@@ -294,8 +349,8 @@ std::optional<BillLine> FindShownLine(const std::vector<BillLine>& lines, const 
 }
 
 void SetChanged(Database& db, const QString& bill) {
-    db.exec(QStringLiteral("UPDATE BillA SET FirstPrint = ?, Sec1 = ? WHERE BillABillA = ?"),
-            {false, false, bill});
+    db.execLater(QStringLiteral("UPDATE BillA SET FirstPrint = ?, Sec1 = ? WHERE BillABillA = ?"),
+                 {false, false, bill});
 }
 
 void Show(Prompter& prompter, const BillingMessage::Text& message) {

@@ -34,9 +34,12 @@ std::optional<BillHeader> ReadOpenBill(Database& db, const QString& number);
 // The bill's lines ordered by booking time (then line number); with `from` valid only lines booked at or
 // after it.
 std::vector<BillLine> ReadLines(Database& db, const QString& bill, const QDateTime& from = QDateTime());
+// The same from rows of BillB read elsewhere (SELECT * of the bill's lines).
+std::vector<BillLine> LinesFromRows(const Rows& rows);
 int CountLines(Database& db, const QString& bill);
 
-void InsertLine(Database& db, const BillLine& line);
+// Later: sent with the next statement or the commit (Database::execLater).
+void InsertLine(Database& db, const BillLine& line, bool later = false);
 void DeleteLine(Database& db, const QString& bill, const QString& lineNumber);
 // Sets the quantity and recomputes the line's sum and amount.
 void SetLineQuantity(Database& db, const BillLine& line, int quantity);
@@ -63,6 +66,10 @@ struct BookedLine {
 // units' amount. The bill's lines are read once.
 BookedLine BookUnits(Database& db, const QString& bill, const QDateTime& dayStart, const QDateTime& now,
                      const BookedUnits& units);
+// The same on the bill's lines as read in this unit of work (ordered as ReadLines gives them); the writes
+// need no answer, so a server engine gets them with the commit.
+BookedLine BookUnits(Database& db, const QString& bill, const QDateTime& dayStart, const QDateTime& now,
+                     const BookedUnits& units, std::vector<BillLine> lines);
 
 // The item as a booking needs it, or nullopt when there is no such item.
 struct BookableItem {
@@ -71,9 +78,21 @@ struct BookableItem {
     Money cost;
     Money incentive;
     bool marketPrice = false;
-    bool deleted = false; // taken off the menu, possibly on another workstation
+    bool deleted = false;    // taken off the menu, possibly on another workstation
+    int slipDestination = 0; // Items.RptQty: 1 kitchen, 2 bar, 0 none
 };
 std::optional<BookableItem> ReadBookableItem(Database& db, const QString& item);
+
+// Everything a booking reads, asked together (one exchange with a server engine): the bill, the item,
+// the bill's lines, and whether the user's order-slip row of the item at the bill's table is queued.
+struct BookingReads {
+    std::optional<BillHeader> bill; // only while it is open
+    std::optional<BookableItem> item;
+    std::vector<BillLine> lines;
+    bool slipRowQueued = false;
+};
+BookingReads ReadForBooking(Database& db, const ProgramState& state, const QString& bill,
+                            const QString& item);
 // A market-priced item's new price (and incentive, when it has one that follows the price).
 void SetItemPrice(Database& db, const QString& item, Money price, std::optional<Money> incentive);
 bool HasMiscellaneousLine(Database& db, const QString& bill);

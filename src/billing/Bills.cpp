@@ -505,11 +505,15 @@ void SetPrintBillOnOpenBills(Database& db) {
 
 BillView LoadBill(Database& db, const Clock& clock, const QString& bill, bool wholeAccount) {
     BillView view;
-    view.header = ReadBill(db, bill);
-    if (!view.header)
+    // One exchange with a server engine for both.
+    const std::vector<Rows> rows =
+        db.queryAll({{QStringLiteral("SELECT * FROM BillA WHERE BillABillA = ?"), {bill}},
+                     {QStringLiteral("SELECT * FROM BillB WHERE BillBBillA = ?"), {bill}}});
+    if (rows[0].empty())
         return view;
+    view.header = HeaderFromRow(rows[0].front());
     const QDateTime dayStart = BusinessDayStartAt(clock.now());
-    std::vector<BillLine> all = ReadLines(db, bill);
+    std::vector<BillLine> all = LinesFromRows(rows[1]);
     view.lineCount = static_cast<int>(all.size());
     for (BillLine& line : all) {
         if (line.orderDate < dayStart)

@@ -58,19 +58,42 @@ void UpdateOrderSlip(Database& db, const ProgramState& state, const QString& tab
         if (n < 0) {
             const int present =
                 db.scalar(QStringLiteral("SELECT count(*) FROM BarSlip") + where, key).toInt();
-            db.exec(QStringLiteral("DELETE FROM BarSlip") + where, key);
+            db.execLater(QStringLiteral("DELETE FROM BarSlip") + where, key);
             keep = std::max(present + n, 0);
         }
         for (int i = 0; i < keep; ++i)
-            db.exec(insert, {user, table, item, 1});
+            db.execLater(insert, {user, table, item, 1});
         return;
     }
-    const qint64 changed = db.exec(QStringLiteral("UPDATE BarSlip SET %1 = %1 + ?").arg(numberColumn) + where,
-                                   QVariantList{n} + key);
-    if (changed == 0 && n > 0)
-        db.exec(insert, {user, table, item, n});
-    db.exec(QStringLiteral("DELETE FROM BarSlip") + where + QStringLiteral(" AND %1 < 1").arg(numberColumn),
-            key);
+    const QString update = QStringLiteral("UPDATE BarSlip SET %1 = %1 + ?").arg(numberColumn) + where;
+    if (n > 0) {
+        if (db.exec(update, QVariantList{n} + key) == 0)
+            db.execLater(insert, {user, table, item, n});
+        return;
+    }
+    db.execLater(update, QVariantList{n} + key);
+    db.execLater(
+        QStringLiteral("DELETE FROM BarSlip") + where + QStringLiteral(" AND %1 < 1").arg(numberColumn), key);
+}
+
+void QueueBookedSlip(Database& db, const ProgramState& state, const QString& table, const QString& item,
+                     int n, bool kitchen, bool rowQueued) {
+    if (n <= 0 || IsMiscellaneous(item))
+        return;
+    const QString itemColumn = SqlName(QStringLiteral("Item"));
+    const QString numberColumn = SqlName(QStringLiteral("Number"));
+    const QString user = UserName(state);
+    if (kitchen || !rowQueued) {
+        const QString insert =
+            QStringLiteral("INSERT INTO BarSlip (Waiter, TableNum, %1, %2) VALUES (?, ?, ?, ?)")
+                .arg(itemColumn, numberColumn);
+        for (int i = 0; i < (kitchen ? n : 1); ++i)
+            db.execLater(insert, {user, table, item, kitchen ? 1 : n});
+        return;
+    }
+    db.execLater(QStringLiteral("UPDATE BarSlip SET %1 = %1 + ? WHERE Waiter = ? AND %2 = ? AND TableNum = ?")
+                     .arg(numberColumn, itemColumn),
+                 {n, user, item, table});
 }
 
 bool OrderSlipPending(Database& db) {
@@ -176,8 +199,8 @@ void UpdateMiscellaneous(Database& db, int n, Money price, Money cost) {
 void UpdateConsumption(Database& db, const QString& item, int n) {
     if (n == 0 || IsMiscellaneous(item))
         return;
-    db.exec(QStringLiteral("UPDATE Items SET Consumption = Consumption + ? WHERE Desc1 = ?"),
-            {QVariant::fromValue(quantityAsMoney(n)), item});
+    db.execLater(QStringLiteral("UPDATE Items SET Consumption = Consumption + ? WHERE Desc1 = ?"),
+                 {QVariant::fromValue(quantityAsMoney(n)), item});
 }
 
 } // namespace vantorel

@@ -21,6 +21,10 @@ struct ProgramState;
 // Unsent order-slip lines of the user at the table: n > 0 after a booking, n < 0 after a deletion.
 void UpdateOrderSlip(Database& db, const ProgramState& state, const QString& table, const QString& item,
                      int n);
+// The booking's side of it (n above 0) with what the booking read already: whether the item goes to the
+// kitchen and whether the user's row of the item at the table is queued. Written with the commit.
+void QueueBookedSlip(Database& db, const ProgramState& state, const QString& table, const QString& item,
+                     int n, bool kitchen, bool rowQueued);
 // True while order-slip lines wait to be sent.
 bool OrderSlipPending(Database& db);
 

@@ -51,10 +51,11 @@ void SalesToPassword(Database& db, const ProgramState& state, int n, int discoun
     if (state.currentUserId.isEmpty() || n == 0)
         return;
     const Money sales = price.times(n).mulDiv(100 - clampedDiscount(discountPercent), 100);
-    db.exec(QStringLiteral("UPDATE Pswd SET SalesToday = SalesToday + ?, SalesThisMonth = SalesThisMonth + ? "
-                           "WHERE %1 = ?")
-                .arg(SqlName(QStringLiteral("Password"))),
-            {QVariant::fromValue(sales), QVariant::fromValue(sales), state.currentUserId});
+    db.execLater(
+        QStringLiteral("UPDATE Pswd SET SalesToday = SalesToday + ?, SalesThisMonth = SalesThisMonth + ? "
+                       "WHERE %1 = ?")
+            .arg(SqlName(QStringLiteral("Password"))),
+        {QVariant::fromValue(sales), QVariant::fromValue(sales), state.currentUserId});
 }
 
 bool IsIncentiveItem(Database& db, const ProgramState& state, const QString& item) {

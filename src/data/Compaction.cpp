@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vantorel {
@@ -46,6 +47,18 @@ bool CompactDatabaseFile(const QString& path) {
 
     const QString target = path + QStringLiteral("x");
     removeWithSideFiles(target);
+    // Made here, empty, so that the compacted file that takes the database's name is this account's alone
+    // whatever the umask (the engine would create it readable by all).
+    const int fd = ::open(QFile::encodeName(target).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const bool privateFile = ::fchmod(fd, 0600) == 0;
+    ::close(fd);
+    if (!privateFile) {
+        removeWithSideFiles(target);
+        return false;
+    }
     try {
         auto source = SqlCipherDriver::openUnlocked(path);
         const int version = source->schemaVersion();

@@ -158,6 +158,26 @@ qint64 Database::exec(const QString& sql, const QVariantList& params) {
     return m_driver->execute(sql, params);
 }
 
+void Database::execLater(const QString& sql, const QVariantList& params) {
+    refuseNulText(params);
+    if (m_hook)
+        m_hook(sql);
+    if (m_depth == 0) {
+        m_driver->execute(sql, params);
+        return;
+    }
+    m_driver->executeLater(sql, params);
+}
+
+std::vector<Rows> Database::queryAll(const std::vector<std::pair<QString, QVariantList>>& statements) {
+    for (const auto& [sql, params] : statements) {
+        refuseNulText(params);
+        if (m_hook)
+            m_hook(sql);
+    }
+    return m_driver->queryAll(statements);
+}
+
 void Database::beginWork() {
     if (m_depth == 0) {
         if (m_hook)

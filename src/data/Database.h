@@ -33,6 +33,11 @@ public:
     // First column of the first row, or an invalid QVariant when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& params = {});
     qint64 exec(const QString& sql, const QVariantList& params = {});
+    // Inside a unit of work: a write whose count is not needed, which a server engine sends with the
+    // next statement or the commit (Driver::executeLater).
+    void execLater(const QString& sql, const QVariantList& params = {});
+    // Reads sent together: one exchange with a server engine instead of one per statement.
+    std::vector<Rows> queryAll(const std::vector<std::pair<QString, QVariantList>>& statements);
     qint64 lastInsertId() { return m_driver->lastInsertId(); }
 
     bool inTransaction() const { return m_depth > 0; }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <utility>
+#include <vector>
 
 namespace vantorel {
 
@@ -24,6 +26,21 @@ public:
     // Returns the number of rows changed.
     virtual qint64 execute(const QString& sql, const QVariantList& params) = 0;
     virtual qint64 lastInsertId() = 0;
+
+    // A write inside a transaction whose count of changed rows nobody needs: an engine reached over the
+    // network may hold it and send it with the next statement or the commit, in one exchange. A failure
+    // then shows there and rolls the action back as well.
+    virtual void executeLater(const QString& sql, const QVariantList& params) { execute(sql, params); }
+    // Several reads answered in one exchange where the engine can; the rows of each, in order.
+    virtual std::vector<Rows> queryAll(const std::vector<std::pair<QString, QVariantList>>& statements) {
+        std::vector<Rows> all;
+        all.reserve(statements.size());
+        for (const auto& [sql, params] : statements)
+            all.push_back(query(sql, params));
+        return all;
+    }
+    // Exchanges with the server so far (0 for an engine in this process); the benchmark counts them.
+    virtual qint64 roundTrips() const { return 0; }
 
     // Starts a transaction that intends to write; concurrent writers wait for each other.
     virtual void begin() = 0;

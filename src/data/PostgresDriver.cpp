@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <libpq-fe.h>
+#include <utility>
 
 namespace vantorel {
 
@@ -54,11 +55,48 @@ DatabaseError::Kind kindOf(const char* sqlstate) {
 
 struct PostgresDriver::Result {
     PGresult* res = nullptr;
+    Result() = default;
+    Result(Result&& other) noexcept : res(std::exchange(other.res, nullptr)) {}
+    Result& operator=(Result&& other) noexcept {
+        if (this != &other) {
+            if (res)
+                PQclear(res);
+            res = std::exchange(other.res, nullptr);
+        }
+        return *this;
+    }
     ~Result() {
         if (res)
             PQclear(res);
     }
 };
+
+namespace {
+
+// The statement's text with numbered placeholders and its values as libpq takes them.
+struct BoundStatement {
+    QByteArray text;
+    std::vector<QByteArray> values;
+    std::vector<const char*> pointers;
+
+    BoundStatement(const QString& sql, const QVariantList& params)
+        : text(NumberPlaceholders(sql).toUtf8()), values(static_cast<size_t>(params.size())),
+          pointers(static_cast<size_t>(params.size()), nullptr) {
+        for (qsizetype i = 0; i < params.size(); ++i) {
+            bool isNull = false;
+            values[size_t(i)] = paramText(params[i], &isNull);
+            pointers[size_t(i)] = isNull ? nullptr : values[size_t(i)].constData();
+        }
+    }
+    int count() const { return static_cast<int>(values.size()); }
+};
+
+bool succeeded(const PGresult* res) {
+    const ExecStatusType status = res ? PQresultStatus(res) : PGRES_FATAL_ERROR;
+    return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+}
+
+} // namespace
 
 QString NumberPlaceholders(const QString& sql) {
     QString out;
@@ -115,33 +153,120 @@ std::unique_ptr<PostgresDriver> PostgresDriver::open(const QString& conninfo) {
     return d;
 }
 
+void PostgresDriver::fail(const QString& message, const char* sqlstate, const QString& sql) {
+    if (PQstatus(m_conn) != CONNECTION_OK)
+        throw DatabaseError(QStringLiteral("The connection to the database server %1 was lost:\n%2")
+                                .arg(m_location, message));
+    throw DatabaseError(QStringLiteral("Database error: %1\n(%2)").arg(message, sql), kindOf(sqlstate));
+}
+
 PostgresDriver::Result PostgresDriver::run(const QString& sql, const QVariantList& params) {
-    const QByteArray text = NumberPlaceholders(sql).toUtf8();
-    std::vector<QByteArray> values(static_cast<size_t>(params.size()));
-    std::vector<const char*> pointers(static_cast<size_t>(params.size()), nullptr);
-    for (qsizetype i = 0; i < params.size(); ++i) {
-        bool isNull = false;
-        values[size_t(i)] = paramText(params[i], &isNull);
-        pointers[size_t(i)] = isNull ? nullptr : values[size_t(i)].constData();
-    }
+    const BoundStatement s(sql, params);
     Result r;
-    r.res = PQexecParams(m_conn, text.constData(), static_cast<int>(params.size()), nullptr, pointers.data(),
-                         nullptr, nullptr, 0);
-    const ExecStatusType status = r.res ? PQresultStatus(r.res) : PGRES_FATAL_ERROR;
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-        const QString msg =
-            QString::fromUtf8(r.res ? PQresultErrorMessage(r.res) : PQerrorMessage(m_conn)).trimmed();
-        const char* state = r.res ? PQresultErrorField(r.res, PG_DIAG_SQLSTATE) : nullptr;
-        if (PQstatus(m_conn) != CONNECTION_OK)
-            throw DatabaseError(QStringLiteral("The connection to the database server %1 was lost:\n%2")
-                                    .arg(m_location, msg));
-        throw DatabaseError(QStringLiteral("Database error: %1\n(%2)").arg(msg, sql), kindOf(state));
-    }
+    ++m_roundTrips;
+    r.res =
+        PQexecParams(m_conn, s.text.constData(), s.count(), nullptr, s.pointers.data(), nullptr, nullptr, 0);
+    if (!succeeded(r.res))
+        fail(QString::fromUtf8(r.res ? PQresultErrorMessage(r.res) : PQerrorMessage(m_conn)).trimmed(),
+             r.res ? PQresultErrorField(r.res, PG_DIAG_SQLSTATE) : nullptr, sql);
     return r;
 }
 
+std::vector<PostgresDriver::Result> PostgresDriver::exchange(const std::vector<Statement>& now) {
+    std::vector<Statement> all;
+    if (m_startHeld) {
+        all.push_back({QStringLiteral("BEGIN"), {}});
+        all.push_back({QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {kWriterLockKey}});
+    }
+    const size_t held = all.size() + m_later.size();
+    all.insert(all.end(), m_later.begin(), m_later.end());
+    all.insert(all.end(), now.begin(), now.end());
+    m_startHeld = false;
+    m_later.clear();
+    std::vector<Result> results;
+    if (all.size() == 1) {
+        results.push_back(run(all.front().sql, all.front().params));
+        return results;
+    }
+
+    ++m_roundTrips;
+    if (PQenterPipelineMode(m_conn) != 1)
+        fail(QString::fromUtf8(PQerrorMessage(m_conn)).trimmed(), nullptr, all.front().sql);
+    size_t sent = 0;
+    for (const Statement& statement : all) {
+        const BoundStatement s(statement.sql, statement.params);
+        if (PQsendQueryParams(m_conn, s.text.constData(), s.count(), nullptr, s.pointers.data(), nullptr,
+                              nullptr, 0) != 1)
+            break;
+        ++sent;
+    }
+    PQpipelineSync(m_conn);
+
+    // After a failure the server skips the rest up to the sync; the first failure is the one reported.
+    QString error;
+    QByteArray errorState;
+    QString failedSql;
+    if (sent < all.size()) {
+        error = QString::fromUtf8(PQerrorMessage(m_conn)).trimmed();
+        failedSql = all[sent].sql;
+    }
+    for (size_t i = 0; i < sent; ++i) {
+        Result r;
+        r.res = PQgetResult(m_conn);
+        if (!succeeded(r.res) && error.isEmpty() &&
+            (!r.res || PQresultStatus(r.res) != PGRES_PIPELINE_ABORTED)) {
+            error = QString::fromUtf8(r.res ? PQresultErrorMessage(r.res) : PQerrorMessage(m_conn)).trimmed();
+            errorState = r.res ? QByteArray(PQresultErrorField(r.res, PG_DIAG_SQLSTATE)) : QByteArray();
+            failedSql = all[i].sql;
+        }
+        if (r.res) {
+            while (PGresult* end = PQgetResult(m_conn)) // the end of this statement's results
+                PQclear(end);
+        }
+        if (i >= held)
+            results.push_back(std::move(r));
+    }
+    while (PGresult* r = PQgetResult(m_conn)) {
+        const bool sync = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+        PQclear(r);
+        if (sync)
+            break;
+    }
+    PQexitPipelineMode(m_conn);
+    if (!error.isEmpty() || results.size() != now.size())
+        fail(error.isEmpty() ? QString::fromUtf8(PQerrorMessage(m_conn)).trimmed() : error,
+             errorState.isEmpty() ? nullptr : errorState.constData(), failedSql);
+    return results;
+}
+
+void PostgresDriver::executeLater(const QString& sql, const QVariantList& params) {
+    if (!m_inTransaction) {
+        execute(sql, params);
+        return;
+    }
+    m_later.push_back({sql, params});
+}
+
+std::vector<Rows> PostgresDriver::queryAll(const std::vector<std::pair<QString, QVariantList>>& statements) {
+    std::vector<Statement> now;
+    now.reserve(statements.size());
+    for (const auto& [sql, params] : statements)
+        now.push_back({sql, params});
+    std::vector<Rows> all;
+    if (now.empty())
+        return all;
+    for (const Result& r : exchange(now))
+        all.push_back(rowsOf(r));
+    return all;
+}
+
 Rows PostgresDriver::query(const QString& sql, const QVariantList& params) {
-    Result r = run(sql, params);
+    if (holding())
+        return rowsOf(exchange({{sql, params}}).front());
+    return rowsOf(run(sql, params));
+}
+
+Rows PostgresDriver::rowsOf(const Result& r) {
     const int cols = PQnfields(r.res);
     QStringList names;
     std::vector<Oid> types;
@@ -200,6 +325,8 @@ Rows PostgresDriver::query(const QString& sql, const QVariantList& params) {
 }
 
 qint64 PostgresDriver::execute(const QString& sql, const QVariantList& params) {
+    if (holding())
+        return QByteArray(PQcmdTuples(exchange({{sql, params}}).front().res)).toLongLong();
     Result r = run(sql, params);
     return QByteArray(PQcmdTuples(r.res)).toLongLong();
 }
@@ -209,36 +336,28 @@ qint64 PostgresDriver::lastInsertId() {
     return rows.empty() ? 0 : rows.front().integer(QStringLiteral("lastval"));
 }
 
+// The start and the writer lock go to the server with the transaction's first statement.
 void PostgresDriver::begin() {
-    // One round trip for both; the key is the program's own constant.
-    static const QByteArray sql =
-        "BEGIN; SELECT pg_advisory_xact_lock(" + QByteArray::number(kWriterLockKey) + ")";
-    Result r;
-    r.res = PQexec(m_conn, sql.constData());
-    const ExecStatusType status = r.res ? PQresultStatus(r.res) : PGRES_FATAL_ERROR;
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-        const QString msg =
-            QString::fromUtf8(r.res ? PQresultErrorMessage(r.res) : PQerrorMessage(m_conn)).trimmed();
-        if (PQtransactionStatus(m_conn) == PQTRANS_INERROR || PQtransactionStatus(m_conn) == PQTRANS_INTRANS)
-            PQclear(PQexec(m_conn, "ROLLBACK"));
-        if (PQstatus(m_conn) != CONNECTION_OK)
-            throw DatabaseError(QStringLiteral("The connection to the database server %1 was lost:\n%2")
-                                    .arg(m_location, msg));
-        throw DatabaseError(QStringLiteral("Database error: %1\n(BEGIN)").arg(msg),
-                            kindOf(r.res ? PQresultErrorField(r.res, PG_DIAG_SQLSTATE) : nullptr));
-    }
+    m_startHeld = true;
+    m_later.clear();
     m_inTransaction = true;
 }
 
 void PostgresDriver::commit() {
     m_inTransaction = false;
+    if (m_startHeld && m_later.empty()) {
+        m_startHeld = false; // nothing was sent, so there is nothing to commit
+        return;
+    }
     execute(QStringLiteral("COMMIT"), {});
 }
 
 void PostgresDriver::rollback() {
-    if (PQtransactionStatus(m_conn) != PQTRANS_IDLE)
-        execute(QStringLiteral("ROLLBACK"), {});
+    m_later.clear();
+    m_startHeld = false;
     m_inTransaction = false;
+    if (PQtransactionStatus(m_conn) != PQTRANS_IDLE)
+        run(QStringLiteral("ROLLBACK"), {});
 }
 
 QString PostgresDriver::createName(const QString& name) const {

@@ -22,6 +22,9 @@ public:
     Rows query(const QString& sql, const QVariantList& params) override;
     qint64 execute(const QString& sql, const QVariantList& params) override;
     qint64 lastInsertId() override;
+    void executeLater(const QString& sql, const QVariantList& params) override;
+    std::vector<Rows> queryAll(const std::vector<std::pair<QString, QVariantList>>& statements) override;
+    qint64 roundTrips() const override { return m_roundTrips; }
 
     void begin() override;
     void commit() override;
@@ -44,11 +47,25 @@ public:
 private:
     explicit PostgresDriver(pg_conn* conn, QString location);
     struct Result;
+    struct Statement {
+        QString sql;
+        QVariantList params;
+    };
     Result run(const QString& sql, const QVariantList& params);
+    // Sends the held statements (the transaction's start, writes held back) and then these, in one
+    // exchange through libpq's pipeline mode; the results of these, in order.
+    std::vector<Result> exchange(const std::vector<Statement>& now);
+    bool holding() const { return m_startHeld || !m_later.empty(); }
+    [[noreturn]] void fail(const QString& message, const char* sqlstate, const QString& sql);
+    static Rows rowsOf(const Result& r);
 
     pg_conn* m_conn = nullptr;
     QString m_location;
     bool m_inTransaction = false;
+    // The transaction's start and writer lock, not sent yet: they go with its first statement.
+    bool m_startHeld = false;
+    std::vector<Statement> m_later;
+    qint64 m_roundTrips = 0;
 };
 
 // "?" placeholders become "$1", "$2", ... outside quoted text and names.

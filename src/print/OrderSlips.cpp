@@ -68,15 +68,26 @@ QString FormatSlipRemark(const QString& text) {
     return out;
 }
 
-SlipLists ReadSlipLists(Database& db, SlipListing listing) {
-    const Rows rows = db.query(
+namespace {
+
+SlipLists readSlipLists(Database& db, SlipListing listing, const QString* waiter, const QString* table) {
+    QString sql =
         QStringLiteral(
             "SELECT BarSlip.Waiter, BarSlip.TableNum, BarSlip.%1, BarSlip.%2, "
             "(SELECT count(*) FROM Items WHERE Items.Desc1 = BarSlip.%1 AND Items.RptQty = 1) AS Kitchen, "
             "(SELECT count(*) FROM Items WHERE Items.Desc1 = BarSlip.%1 AND Items.RptQty = 2) AS Bar "
             "FROM BarSlip")
-            .arg(SqlName(QStringLiteral("Item")), SqlName(QStringLiteral("Number"))));
+            .arg(SqlName(QStringLiteral("Item")), SqlName(QStringLiteral("Number")));
+    QVariantList params;
     SlipLists lists;
+    if (waiter && table) {
+        sql += QStringLiteral(" WHERE BarSlip.Waiter = ? AND BarSlip.TableNum = ?");
+        params = {*waiter, *table};
+        lists.waiter = *waiter;
+        lists.table = *table;
+        lists.oneTable = true;
+    }
+    const Rows rows = db.query(sql, params);
     for (const Row& r : rows) {
         if (lists.waiter.isEmpty() && lists.table.isEmpty()) {
             lists.waiter = r.text(QStringLiteral("Waiter"));
@@ -90,6 +101,16 @@ SlipLists ReadSlipLists(Database& db, SlipListing listing) {
             lists.bar.push_back(line);
     }
     return lists;
+}
+
+} // namespace
+
+SlipLists ReadSlipLists(Database& db, SlipListing listing) {
+    return readSlipLists(db, listing, nullptr, nullptr);
+}
+
+SlipLists ReadSlipLists(Database& db, SlipListing listing, const QString& waiter, const QString& table) {
+    return readSlipLists(db, listing, &waiter, &table);
 }
 
 ReportDataset LinePrinterSlipDataset(const std::vector<SlipLine>& lines, const QString& waiter,
@@ -190,7 +211,11 @@ PrintOutcome SendLinePrinterSlips(PrintServices& s, const SlipLists& lists, bool
     QStringList printed;
     {
         UnitOfWork work(s.db);
-        s.db.exec(QStringLiteral("DELETE FROM BarSlip"));
+        if (lists.oneTable)
+            s.db.exec(QStringLiteral("DELETE FROM BarSlip WHERE Waiter = ? AND TableNum = ?"),
+                      {lists.waiter, lists.table});
+        else
+            s.db.exec(QStringLiteral("DELETE FROM BarSlip"));
         for (const SlipJob& job : jobs) {
             const PrintJobResult r =
                 SubmitReport(ReportLayout(job.tmpl, job.data, s.clock.now()), job.printer, s.sink);

@@ -23,6 +23,9 @@ struct SlipLine {
 struct SlipLists {
     QString waiter;
     QString table;
+    // Read for one waiter's table only: sending takes only that waiter's rows of that table off the queue,
+    // so that what other bills and other workstations queued meanwhile stays.
+    bool oneTable = false;
     std::vector<SlipLine> kitchen;
     std::vector<SlipLine> bar;
 };
@@ -51,8 +54,10 @@ QString FormatSlipRemark(const QString& text);
 // bar; the touch screen shows only items marked for the kitchen (Items.RptQty 1) or the bar (2).
 enum class SlipListing { OthersToBar, MarkedOnly };
 
-// The queued rows (BarSlip) split into the kitchen and bar lists, in the order they were queued.
+// The queued rows (BarSlip) split into the kitchen and bar lists, in the order they were queued; with a
+// waiter and table, only the rows that waiter queued for that table.
 SlipLists ReadSlipLists(Database& db, SlipListing listing = SlipListing::OthersToBar);
+SlipLists ReadSlipLists(Database& db, SlipListing listing, const QString& waiter, const QString& table);
 
 // The dataset of the line-printer slip template (BarslipLP.frf): Int1 quantity, Str2 item, Str3 remark,
 // Str4 waiter, Str5 table. Built in memory, so that two workstations sending slips at once never mix lines.

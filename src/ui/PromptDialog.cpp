@@ -1,5 +1,6 @@
 #include "ui/PromptDialog.h"
 
+#include "ui/FieldLimit.h"
 #include "ui/FullScreenForm.h"
 #include "ui/GradientPanel.h"
 #include "ui/SchemeColor.h"
@@ -141,7 +142,7 @@ void PromptDialog::addInput(int maxLength, bool masked) {
     m_input = new QLineEdit(this);
     m_input->setObjectName(QStringLiteral("answer"));
     if (maxLength > 0)
-        m_input->setMaxLength(maxLength);
+        LimitField(m_input, maxLength);
     m_input->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
     auto* row = new QHBoxLayout;

@@ -1,5 +1,6 @@
 #include "ui/TFKeyboard.h"
 
+#include "ui/FieldLimit.h"
 #include "ui/FullScreenForm.h"
 #include "ui/GradientPanel.h"
 #include "ui/SchemeColor.h"
@@ -42,7 +43,7 @@ TFKeyboard::TFKeyboard(QWidget* parent, const QString& title, int limit, const Q
 
     m_field = new QLineEdit(canvas());
     m_field->setObjectName(QStringLiteral("display"));
-    m_field->setMaxLength(qMax(limit, prefill.size()));
+    LimitField(m_field, qMax(limit, int(prefill.size())));
     m_field->setFont(FullScreenForm::designFont(24, true));
     m_field->setGeometry(20, 52, Width - 40, 48);
     m_field->setReadOnly(true);

@@ -170,6 +170,26 @@ private Q_SLOTS:
         QCOMPARE(userMoney(f, "SalesToday"), M("74.00"));
     }
 
+    // On a server a booking is two exchanges: its reads go with the transaction's start, its writes
+    // with the commit.
+    void aBookingIsTwoExchangesWithAServer() {
+        BillingFixture f;
+        if (f.db->driver().roundTrips() == 0)
+            QSKIP("the file engine runs inside this process");
+        const QString bill = f.openBill(QStringLiteral("1"));
+        f.book(bill, QStringLiteral("Fish"), QStringLiteral("2"), M("10.00"));
+        const qint64 before = f.db->driver().roundTrips();
+        QVERIFY(f.book(bill, QStringLiteral("Beer"), QStringLiteral("1"), M("5.00")).orderSlipPending);
+        f.book(bill, QStringLiteral("Beer"), QStringLiteral("2"), M("5.00"));
+        QCOMPARE(f.db->driver().roundTrips() - before, qint64(4));
+        QCOMPARE(f.lines(bill).size(), size_t(2));
+        QCOMPARE(f.lines(bill).at(1).quantity, 3);
+        QCOMPARE(f.value(QStringLiteral("SELECT %1 FROM BarSlip WHERE %2 = 'Beer'")
+                             .arg(SqlName(QStringLiteral("Number")), SqlName(QStringLiteral("Item"))))
+                     .toInt(),
+                 3);
+    }
+
     void withoutCheckedInUserNoCounterMoves() {
         BillingFixture f;
         const QString bill = f.openBill(QStringLiteral("1"));

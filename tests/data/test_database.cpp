@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace vantorel;
 
@@ -76,6 +77,48 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(folder.databasePath()).size() > before + 4000000);
         QCOMPARE(countRows(*folder.open(), QStringLiteral("Events")),
                  countRows(*db, QStringLiteral("Events")));
+    }
+
+    // Writes held for the commit are seen by the action's own reads, and land whole or not at all.
+    void heldWritesLandWithTheCommitOrNotAtAll() {
+        test::TempDataFolder folder;
+        auto db = folder.open();
+        const qint64 before = countRows(*db, QStringLiteral("Events"));
+        const QString insert = QStringLiteral("INSERT INTO Events (Event) VALUES (?)");
+        {
+            UnitOfWork work(*db);
+            db->execLater(insert, {QStringLiteral("held")});
+            QCOMPARE(countRows(*db, QStringLiteral("Events")), before + 1);
+            db->execLater(insert, {QStringLiteral("second")});
+            const std::vector<Rows> both =
+                db->queryAll({{QStringLiteral("SELECT count(*) AS n FROM Events WHERE Event = ?"),
+                               {QStringLiteral("second")}},
+                              {QStringLiteral("SELECT count(*) AS n FROM Events"), {}}});
+            QCOMPARE(both.size(), size_t(2));
+            QCOMPARE(both[0].front().integer(QStringLiteral("n")), qint64(1));
+            QCOMPARE(both[1].front().integer(QStringLiteral("n")), before + 2);
+            work.commit();
+        }
+        QCOMPARE(countRows(*folder.open(), QStringLiteral("Events")), before + 2);
+        try {
+            UnitOfWork work(*db);
+            db->execLater(insert, {QStringLiteral("third")});
+            db->execLater(QStringLiteral("INSERT INTO NoSuchTable (x) VALUES (?)"), {1});
+            work.commit();
+            QFAIL("a failing write was committed");
+        } catch (const DatabaseError& e) {
+            QVERIFY2(e.message().contains(QStringLiteral("NoSuchTable"), Qt::CaseInsensitive),
+                     qPrintable(e.message()));
+        }
+        QCOMPARE(countRows(*db, QStringLiteral("Events")), before + 2);
+        QCOMPARE(countRows(*folder.open(), QStringLiteral("Events")), before + 2);
+        // A unit of work that only read leaves nothing behind either.
+        {
+            UnitOfWork work(*db);
+            QCOMPARE(countRows(*db, QStringLiteral("Events")), before + 2);
+            work.commit();
+        }
+        QVERIFY(!db->inTransaction());
     }
 
     void textWithANulIsRefusedOnEveryEngine() {
@@ -366,7 +409,16 @@ private Q_SLOTS:
             db->exec(QStringLiteral("DELETE FROM Events"));
         }
         const qint64 sizeBefore = QFileInfo(folder.databasePath()).size();
-        QVERIFY(CompactDatabaseFile(folder.databasePath()));
+        {
+            // The compacted file stays this account's alone, whatever the umask.
+            const mode_t oldMask = ::umask(0);
+            const bool compacted = CompactDatabaseFile(folder.databasePath());
+            ::umask(oldMask);
+            QVERIFY(compacted);
+        }
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(folder.databasePath()).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 07777), 0600);
         QVERIFY(QFileInfo(folder.databasePath()).size() < sizeBefore);
         QVERIFY(!QFile::exists(folder.databasePath() + QStringLiteral("x")));
         auto db = folder.open();

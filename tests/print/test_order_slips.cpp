@@ -279,6 +279,32 @@ private Q_SLOTS:
         QVERIFY(f.prompter.lastMessage().contains(QStringLiteral("Already printed for: kitchen.")));
     }
 
+    // The line printers get one waiter's table; what other bills and other workstations queued stays.
+    void linePrintersSendOneTableAndTakeOnlyIt() {
+        test::ReceiptFixture f;
+        queue(f, kItems,
+              {QJsonArray{"Anna", "12", "Fish and Chips", 1}, QJsonArray{"Tom", "12", "Cola", 5},
+               QJsonArray{"Anna", "7", "Cola", 1}, QJsonArray{"Anna", "12", "Cola", 2}});
+        const SlipLists lists =
+            ReadSlipLists(*f.db, SlipListing::OthersToBar, QStringLiteral("Anna"), QStringLiteral("12"));
+        QCOMPARE(lists.kitchen.size(), size_t(1));
+        QCOMPARE(lists.bar.size(), size_t(1));
+        QCOMPARE(lists.bar[0].number, 2);
+        QCOMPARE(lists.table, QStringLiteral("12"));
+        // Queued at another till while the dialog was open: not on this slip, so not taken.
+        f.insert(QStringLiteral("BarSlip"), {{QStringLiteral("Waiter"), QStringLiteral("Tom")},
+                                             {QStringLiteral("TableNum"), QStringLiteral("9")},
+                                             {QStringLiteral("Item"), QStringLiteral("Cola")},
+                                             {QStringLiteral("Number"), 1.0}});
+        auto s = f.services();
+        QCOMPARE(SendLinePrinterSlips(s, lists, false, bothPrinters()), PrintOutcome::Printed);
+        QCOMPARE(f.sink.jobs.size(), size_t(2));
+        QStringList left;
+        for (const Row& r : f.db->query(QStringLiteral("SELECT * FROM BarSlip ORDER BY Waiter, TableNum")))
+            left << r.text(QStringLiteral("Waiter")) + QLatin1Char('/') + r.text(QStringLiteral("TableNum"));
+        QCOMPARE(left, QStringList({"Anna/7", "Tom/12", "Tom/9"}));
+    }
+
     void sheetPrinterGetsPages() {
         test::ReceiptFixture f;
         queue(f, kItems, kQueue);

@@ -7,6 +7,7 @@
 #include "data/ProgramState.h"
 #include "data/Prompter.h"
 #include "data/TextHelpers.h"
+#include "ui/FieldLimit.h"
 #include "ui/PopupPanel.h"
 #include "ui/SchemeColor.h"
 #include "ui/WindowHelpers.h"
@@ -57,7 +58,7 @@ QLineEdit* edit(const QString& name, QWidget* parent, const QRect& at, int maxLe
     e->setObjectName(name);
     e->setFont(FullScreenForm::designFont(16));
     e->setGeometry(at);
-    e->setMaxLength(maxLength);
+    LimitField(e, maxLength);
     // A shown user is read-only, but must stay easy to read.
     QPalette p = e->palette();
     p.setColor(QPalette::Disabled, QPalette::Text, QColor(30, 30, 30));
@@ -97,6 +98,8 @@ void TF03::buildControls() {
     const QRegularExpression noQuote(QStringLiteral("[^']*"));
     m_nameEdit->setValidator(new QRegularExpressionValidator(noQuote, m_nameEdit));
     m_idEdit->setValidator(new QRegularExpressionValidator(noQuote, m_idEdit));
+    LimitField(m_nameEdit, UserNameMaxLength);
+    LimitField(m_idEdit, UserIdLength);
     // Names are typed in capitals.
     connect(m_nameEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
         const int cursor = m_nameEdit->cursorPosition();

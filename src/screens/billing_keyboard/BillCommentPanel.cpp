@@ -1,6 +1,7 @@
 #include "screens/billing_keyboard/BillCommentPanel.h"
 
 #include "screens/billing_keyboard/KeyboardControls.h"
+#include "ui/FieldLimit.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -36,7 +37,7 @@ BillCommentPanel::BillCommentPanel(QWidget* parent)
 void BillCommentPanel::openFor(const QString& bill, const BillCommentView& view) {
     m_bill = bill;
     m_note->setText(view.note);
-    m_edit->setMaxLength(view.maxLength);
+    LimitField(m_edit, view.maxLength);
     m_edit->setText(view.comment);
     open();
     m_edit->setFocus();

@@ -1,6 +1,7 @@
 #include "screens/billing_keyboard/KeyboardControls.h"
 
 #include "data/AmountText.h"
+#include "ui/FieldLimit.h"
 #include "ui/FullScreenForm.h"
 
 #include <QCheckBox>
@@ -38,7 +39,7 @@ QLineEdit* MakeEdit(QWidget* parent, const QString& name, const QRect& at, int m
     e->setObjectName(name);
     e->setFont(FullScreenForm::designFont(pixelSize, true));
     e->setGeometry(at);
-    e->setMaxLength(maxLength);
+    LimitField(e, maxLength);
     QPalette p = e->palette();
     p.setColor(QPalette::Disabled, QPalette::Text, QColor(40, 40, 40));
     e->setPalette(p);

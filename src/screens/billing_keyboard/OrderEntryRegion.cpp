@@ -9,6 +9,7 @@
 #include "data/ProgramState.h"
 #include "data/Prompter.h"
 #include "screens/billing_keyboard/KeyboardControls.h"
+#include "ui/FieldLimit.h"
 #include "ui/FullScreenForm.h"
 #include "ui/RunGuarded.h"
 #include "ui/WindowHelpers.h"
@@ -267,7 +268,7 @@ void OrderEntryRegion::setSearchMode(Mode mode) {
     m_mode = mode;
     const bool groups = mode == Mode::Groups;
     m_codeLabel->setText(mode == Mode::Name ? QStringLiteral(" Menu Item") : QStringLiteral("Speedcode"));
-    m_code->setMaxLength(mode == Mode::Name ? NameLength : SpeedCodeLength);
+    LimitField(m_code, mode == Mode::Name ? NameLength : SpeedCodeLength);
     m_code->clear();
     m_code->setVisible(!groups);
     m_codeLabel->setVisible(!groups);

@@ -755,21 +755,38 @@ void TF02::orderSlip() {
     const LinePrinterSettings printers = LinePrinterSettings::read(WorkstationIni(m_state.dataFolder));
     if (printers.inUse()) {
         SlipLists lists;
-        if (!RunGuarded(m_context.prompter, &m_context.gate, [&] { lists = ReadSlipLists(m_db); }))
+        if (!RunGuarded(m_context.prompter, &m_context.gate, [&] {
+                lists =
+                    ReadSlipLists(m_db, SlipListing::OthersToBar, billingdetail::UserName(m_state), table);
+            }))
             return;
         setRegionsEnabled(false);
         m_linePrinter->openFor(lists, printers.copyToInvoice);
         return;
     }
+    pending = sendSlipNow(table, printers);
+    m_lines->setOrderSlipShown(pending);
+    backToEntry();
+}
+
+// Sends the slip of one table without the line-printer dialog (each line to its usual list, no remarks);
+// true while it is still queued, so that it is kept and offered again.
+bool TF02::sendSlipNow(const QString& table, const LinePrinterSettings& printers) {
+    bool pending = true;
     RunGuarded(m_context.prompter, &m_context.gate, [&] {
         PrintServices services{m_db, m_state, m_clock, m_prompter, m_context.printSink()};
-        PrintOrderSlip(services, table);
+        if (printers.inUse())
+            SendLinePrinterSlips(
+                services,
+                ReadSlipLists(m_db, SlipListing::OthersToBar, billingdetail::UserName(m_state), table),
+                printers.copyToInvoice, printers);
+        else
+            PrintOrderSlip(services, table);
         pending = UserOrderSlipPending(m_db, m_state, table);
     });
     if (pending && !m_unprintedSlips.contains(table))
         m_unprintedSlips << table;
-    m_lines->setOrderSlipShown(pending);
-    backToEntry();
+    return pending;
 }
 
 void TF02::sendLinePrinterSlips() {
@@ -781,7 +798,11 @@ void TF02::sendLinePrinterSlips() {
             SendLinePrinterSlips(services, m_linePrinter->lists(), m_linePrinter->sendTotal(), printers);
     });
     if (outcome != PrintOutcome::Printed && outcome != PrintOutcome::NotWanted) {
-        // The slip was not sent: its lines stay queued and the waiter may try again or go back.
+        // The slip was not sent: its lines stay queued and the waiter may try again or go back; leaving
+        // the bill offers it once more.
+        const QString table = m_linePrinter->lists().table;
+        if (!m_unprintedSlips.contains(table))
+            m_unprintedSlips << table;
         m_linePrinter->sendFailed();
         return;
     }
@@ -799,7 +820,8 @@ void TF02::leaveLinePrinters() {
 // kept, and the waiter is asked to send it, so that an order never silently misses the kitchen.
 void TF02::leaveOrderSlip() {
     QStringList kept;
-    for (const QString& table : std::as_const(m_unprintedSlips)) {
+    const QStringList unprinted = m_unprintedSlips;
+    for (const QString& table : unprinted) {
         bool pending = false;
         RunGuarded(m_context.prompter, &m_context.gate,
                    [&] { pending = UserOrderSlipPending(m_db, m_state, table); });
@@ -807,13 +829,8 @@ void TF02::leaveOrderSlip() {
             continue;
         const BillingMessage::Text question = BillingMessage::OrderSlipNotPrinted(TableDisplayLabel(table));
         if (m_prompter.ask(question.text, question.caption, Prompter::Buttons::YesNo,
-                           Prompter::Icon::Exclamation) == Prompter::Answer::Yes) {
-            RunGuarded(m_context.prompter, &m_context.gate, [&] {
-                PrintServices services{m_db, m_state, m_clock, m_prompter, m_context.printSink()};
-                PrintOrderSlip(services, table);
-                pending = UserOrderSlipPending(m_db, m_state, table);
-            });
-        }
+                           Prompter::Icon::Exclamation) == Prompter::Answer::Yes)
+            pending = sendSlipNow(table, LinePrinterSettings::read(WorkstationIni(m_state.dataFolder)));
         if (pending)
             kept << table;
     }

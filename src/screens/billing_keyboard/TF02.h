@@ -20,6 +20,7 @@ class BillLinesRegion;
 class CashReturnPanel;
 class FirstInvoicePanel;
 class LinePrinterPanel;
+struct LinePrinterSettings;
 class MiscellaneousDialog;
 class NewAccountPanel;
 class OpenAccountsRegion;
@@ -108,6 +109,7 @@ private:
     void cashDrawer();
     void orderSlip();
     void leaveOrderSlip();
+    bool sendSlipNow(const QString& table, const LinePrinterSettings& printers);
     void closeScreen();
     void changeTable();
     void changeAlias();

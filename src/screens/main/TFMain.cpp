@@ -11,6 +11,7 @@
 #include "startup/CloseDown.h"
 #include "startup/DesktopShortcut.h"
 #include "startup/StartupCash.h"
+#include "ui/FieldLimit.h"
 #include "ui/GradientPanel.h"
 #include "ui/Marquee.h"
 #include "ui/PopupPanel.h"
@@ -99,7 +100,7 @@ void TFMain::buildControls() {
     m_nameLabel->setText(QStringLiteral("Name"));
     m_name = new QLineEdit(m_mainPan);
     m_name->setObjectName(QStringLiteral("Edit1"));
-    m_name->setMaxLength(12);
+    LimitField(m_name, 12);
     m_name->setFont(designFont(18, true));
     m_name->setGeometry(24, 70, 235, 34);
     m_name->installEventFilter(this);

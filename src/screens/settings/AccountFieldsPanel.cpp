@@ -1,6 +1,7 @@
 #include "screens/settings/AccountFieldsPanel.h"
 
 #include "screens/settings/SettingsControls.h"
+#include "ui/FieldLimit.h"
 #include "ui/SchemeColor.h"
 
 #include <QKeyEvent>
@@ -54,8 +55,8 @@ void AccountFieldsPanel::openPanel(const QString& header, const std::vector<Fiel
             continue;
         const Field& f = fields[static_cast<size_t>(i)];
         m_labels[i]->setText(f.label);
-        m_edits[i]->setMaxLength(f.maxLength);
         m_edits[i]->setValidator(f.numeric ? new QRegularExpressionValidator(amount, m_edits[i]) : nullptr);
+        LimitField(m_edits[i], f.maxLength);
         m_edits[i]->setText(f.value);
     }
     m_note->setText(note);

@@ -1,5 +1,6 @@
 #include "screens/settings/SettingsControls.h"
 
+#include "ui/FieldLimit.h"
 #include "ui/FullScreenForm.h"
 
 #include <QCheckBox>
@@ -48,7 +49,7 @@ QLineEdit* MakeTextField(const QString& name, QWidget* parent, const QRect& at, 
     e->setObjectName(name);
     e->setFont(FullScreenForm::designFont(16));
     e->setGeometry(at);
-    e->setMaxLength(maxLength);
+    LimitField(e, maxLength);
     return e;
 }
 

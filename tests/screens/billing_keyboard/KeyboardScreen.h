@@ -25,10 +25,13 @@ namespace vantorel::test {
 class KeptPrints : public PrintSink {
 public:
     QStringList titles;
+    bool refusing = false; // the printer is there but takes no job
     bool printerExists(const QString&) override { return true; }
     QString defaultPrinter() override { return QStringLiteral("Receipts"); }
     QStringList printerNames() override { return {QStringLiteral("Receipts")}; }
     PrintJobResult submit(const QString&, const QString& title, const QByteArray&, Format) override {
+        if (refusing)
+            return PrintJobResult{false, QStringLiteral("out of paper"), 0};
         titles << title;
         return PrintJobResult{true, QString(), static_cast<int>(titles.size())};
     }

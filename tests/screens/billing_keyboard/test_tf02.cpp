@@ -7,9 +7,11 @@
 #include "support/ModalDriver.h"
 #include "ui/TFTSCalc.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeyEvent>
 
 using namespace vantorel;
 using namespace vantorel::test;
@@ -385,6 +387,30 @@ private Q_SLOTS:
         QCOMPARE(s.listed("BillList"), QStringList({QStringLiteral("7a"), QStringLiteral("7b")}));
     }
 
+    // The alias field holds 12 units: an emoji typed as the twelfth does not fit whole and is not taken.
+    void anAliasStopsAtTheLimitOnAWholeCharacter() {
+        KeyboardScreen s;
+        s.openTable(QStringLiteral("7"));
+        s.key(Qt::Key_F2);
+        s.type(QStringLiteral("7"));
+        s.enter();
+        s.enter();
+        s.enter(); // the table is taken: an alias is asked
+        QVERIFY(s.focused("NewAliasEdit"));
+        s.type(QStringLiteral("elevenchars"));
+        QKeyEvent emoji(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("\U0001F35C"));
+        QApplication::sendEvent(s.focus(), &emoji);
+        s.child<QLineEdit>("NewAliasEdit")->insert(QStringLiteral("\U0001F35C"));
+        QCOMPARE(s.child<QLineEdit>("NewAliasEdit")->text(), QStringLiteral("elevenchars"));
+        s.child<QLineEdit>("NewAliasEdit")->setCursorPosition(0);
+        s.type(QStringLiteral("x")); // a plain letter still fits, then the field is full
+        s.type(QStringLiteral("y"));
+        QCOMPARE(s.child<QLineEdit>("NewAliasEdit")->text(), QStringLiteral("xelevenchars"));
+        s.enter();
+        QVERIFY(!s.panelOpen("NewAccountPanel"));
+        QCOMPARE(s.billText(s.form->selectedBill(), "CustomerName"), QStringLiteral("Xelevenchars"));
+    }
+
     void vipWithoutAccountsFlashes() {
         KeyboardScreen s;
         s.openTable(QStringLiteral("7"));
@@ -616,6 +642,36 @@ private Q_SLOTS:
         s.openTable(QStringLiteral("5"));
         QCOMPARE(s.value(QStringLiteral("SELECT count(*) FROM BarSlip")).toInt(), 0);
         QVERIFY(!s.child<QPushButton>("OrderSlipBut")->isVisible());
+    }
+
+    // A slip the printer refused is kept when the waiter moves on and offered again, table by table;
+    // F9 sends only the rows of the bill on view.
+    void aSlipThatFailedIsKeptAndOfferedAgain() {
+        KeyboardScreen s;
+        s.openTable(QStringLiteral("4"));
+        s.book(QStringLiteral("DB1"), QStringLiteral("2"));
+        s.prints.refusing = true;
+        s.key(Qt::Key_F9);
+        QVERIFY(s.prompter.lastMessage().contains(QStringLiteral("out of paper")));
+        QVERIFY(s.child<QPushButton>("OrderSlipBut")->isVisible());
+        s.prints.refusing = false;
+        const QString notPrinted = BillingMessage::OrderSlipNotPrinted(QStringLiteral("4")).text;
+        s.prompter.answers = {Prompter::Answer::No};
+        s.openTable(QStringLiteral("5"));
+        QCOMPARE(s.prompter.questions.back().text, notPrinted);
+        QCOMPARE(s.value(QStringLiteral("SELECT count(*) FROM BarSlip WHERE TableNum = '04'")).toInt(), 1);
+        s.book(QStringLiteral("DB1"));
+        s.key(Qt::Key_F9);
+        QCOMPARE(s.prints.titles.size(), 1);
+        QCOMPARE(s.value(QStringLiteral("SELECT count(*) FROM BarSlip WHERE TableNum = '05'")).toInt(), 0);
+        QCOMPARE(s.value(QStringLiteral("SELECT count(*) FROM BarSlip WHERE TableNum = '04'")).toInt(), 1);
+        s.prompter.answers = {Prompter::Answer::Yes};
+        s.openTable(QStringLiteral("6"));
+        QCOMPARE(s.prompter.questions.back().text, notPrinted);
+        QCOMPARE(s.prints.titles.size(), 2);
+        QCOMPARE(s.value(QStringLiteral("SELECT count(*) FROM BarSlip")).toInt(), 0);
+        s.openTable(QStringLiteral("7")); // nothing left to offer
+        QVERIFY(s.prompter.answers.empty());
     }
 
     void userIdModeAsksWhoIsWorking() {

@@ -157,6 +157,10 @@ private Q_SLOTS:
             QVERIFY(QFile::remove(s.folder.path() + QStringLiteral("/PRINT/RPT/BarslipLP.frf")));
         s.openTable(QStringLiteral("4"));
         s.book(QStringLiteral("TS1"), QStringLiteral("2"));
+        // Queued at another till for another table: not on this slip, and not taken off the queue.
+        s.db->exec(QStringLiteral("INSERT INTO BarSlip (Waiter, TableNum, %1, %2) VALUES (?, ?, ?, ?)")
+                       .arg(SqlName(QStringLiteral("Item")), SqlName(QStringLiteral("Number"))),
+                   {QStringLiteral("Tom"), QStringLiteral("09"), QStringLiteral("Test Soup"), 1});
         s.key(Qt::Key_F9);
         QVERIFY(s.panelOpen("LinePrinterPanel"));
         auto* kitchen = s.child<QTreeWidget>("KitchenList");
@@ -174,7 +178,8 @@ private Q_SLOTS:
         if (templatePresent) {
             QCOMPARE(s.prints.titles.size(), 2);
             QVERIFY(!s.panelOpen("LinePrinterPanel"));
-            QCOMPARE(s.value(QStringLiteral("SELECT count(*) FROM BarSlip")).toInt(), 0);
+            QCOMPARE(s.value(QStringLiteral("SELECT TableNum FROM BarSlip")).toString(),
+                     QStringLiteral("09"));
         } else {
             // Nothing sent, the lines stay queued, and the waiter may try again or go back.
             QVERIFY(s.prints.titles.isEmpty());
@@ -182,10 +187,19 @@ private Q_SLOTS:
                 QStringLiteral("Essential printing-files have been erased from your diskdrive!")));
             QVERIFY(s.panelOpen("LinePrinterPanel"));
             QVERIFY(s.child<QPushButton>("SlipSendBut")->isEnabled());
-            QCOMPARE(s.value(QStringLiteral("SELECT count(*) FROM BarSlip")).toInt(), 2);
+            QCOMPARE(s.value(QStringLiteral("SELECT count(*) FROM BarSlip WHERE TableNum = '04'")).toInt(),
+                     2);
             s.click("SlipBackBut");
             QVERIFY(!s.panelOpen("LinePrinterPanel"));
-            QCOMPARE(s.value(QStringLiteral("SELECT count(*) FROM BarSlip")).toInt(), 2);
+            QCOMPARE(s.value(QStringLiteral("SELECT count(*) FROM BarSlip WHERE TableNum = '04'")).toInt(),
+                     2);
+            // The slip failed: leaving the bill offers to send it, and "No" keeps it.
+            s.prompter.answers = {Prompter::Answer::No};
+            s.openTable(QStringLiteral("5"));
+            QCOMPARE(s.prompter.questions.back().text,
+                     BillingMessage::OrderSlipNotPrinted(QStringLiteral("4")).text);
+            QCOMPARE(s.value(QStringLiteral("SELECT count(*) FROM BarSlip WHERE TableNum = '04'")).toInt(),
+                     2);
         }
     }
 
