@@ -1,6 +1,7 @@
 #include "screens/billing_touch/TFBillingB.h"
 
 #include "access/UserLookup.h"
+#include "billing/BillStore.h"
 #include "billing/BillLines.h"
 #include "billing/BillingClose.h"
 #include "billing/DailyFigures.h"
@@ -905,7 +906,11 @@ void TFBillingB::printOrderSlip() {
             outcome = PrintOutcome::PrinterFailed;
     } else {
         SlipLists lists;
-        if (!RunGuarded(m_prompter, &m_gate, [&] { lists = ReadSlipLists(m_db, SlipListing::MarkedOnly); }))
+        // Only this waiter's rows for this table: another till's queue is not ours to send or empty.
+        if (!RunGuarded(m_prompter, &m_gate, [&] {
+                lists =
+                    ReadSlipLists(m_db, SlipListing::MarkedOnly, billingdetail::UserName(m_state), m_table);
+            }))
             return;
         button(QStringLiteral("TotalBut"))->hide();
         button(QStringLiteral("EmptyAccount"))->hide();

@@ -430,6 +430,13 @@ private Q_SLOTS:
             s.db->exec(QStringLiteral("INSERT INTO BarSlip (Waiter, TableNum, %1, %2) VALUES (?, ?, ?, ?)")
                            .arg(SqlName(QStringLiteral("Item")), SqlName(QStringLiteral("Number"))),
                        {QStringLiteral("Owner"), QStringLiteral("12"), QString::fromLatin1(item), n});
+        // Another waiter's order at this table and this waiter's at another table are neither listed nor
+        // sent.
+        for (const auto& [waiter, table] : {std::pair{"Tom", "12"}, std::pair{"Owner", "15"}})
+            s.db->exec(
+                QStringLiteral("INSERT INTO BarSlip (Waiter, TableNum, %1, %2) VALUES (?, ?, ?, ?)")
+                    .arg(SqlName(QStringLiteral("Item")), SqlName(QStringLiteral("Number"))),
+                {QString::fromLatin1(waiter), QString::fromLatin1(table), QStringLiteral("Zpasta"), 5});
         QStringList kitchen, bar;
         DialogScript script;
         script.custom(QStringLiteral("line printers"), [&](QWidget* w) {
@@ -452,7 +459,7 @@ private Q_SLOTS:
                  QStringLiteral("Would you like to make these changes permanent?"));
         QCOMPARE(s.prompter.questions.back().caption, QStringLiteral("You have moved some items."));
         QCOMPARE(s.db->scalar(QStringLiteral("SELECT RptQty FROM Items WHERE Desc1 = 'Zbeer'")).toInt(), 1);
-        QCOMPARE(slipRows(s), 0);
+        QCOMPARE(slipRows(s), 2);
         QCOMPARE(p.sink.jobs.size(), size_t(1));
         QCOMPARE(p.sink.jobs.front().printer, QStringLiteral("Kitchen"));
     }
