@@ -58,6 +58,13 @@ BillingOutcome report(Prompter& prompter, Problem problem) {
     return BillingOutcome::Done;
 }
 
+// After the unit of work: what the user is told when it did not go through, Done when it did.
+BillingOutcome afterWork(Prompter& prompter, Problem problem, bool changed) {
+    if (problem != Problem::None)
+        return report(prompter, problem);
+    return changed ? ReportChanged(prompter) : BillingOutcome::Done;
+}
+
 std::vector<BillLine> transferable(Database& db, const QString& bill, const QDateTime& now) {
     std::vector<BillLine> lines;
     for (const BillLine& l : ReadLines(db, bill, BusinessDayStartAt(now))) {
@@ -158,15 +165,9 @@ LineResult TouchTransferItem(Database& db, const ProgramState& state, Prompter& 
             work.commit();
         }
     }
-    if (problem != Problem::None) {
-        result.outcome = report(prompter, problem);
+    result.outcome = afterWork(prompter, problem, changed);
+    if (result.outcome != BillingOutcome::Done)
         return result;
-    }
-    if (changed) {
-        result.outcome = ReportChanged(prompter);
-        return result;
-    }
-    result.outcome = BillingOutcome::Done;
     result.quantity = quantity;
     result.lineAmount = LineAmount(line.price, quantity, line.discountPercent);
     return result;
@@ -224,15 +225,7 @@ LineResult TouchTransferAccount(Database& db, const ProgramState& state, Prompte
             work.commit();
         }
     }
-    if (problem != Problem::None) {
-        result.outcome = report(prompter, problem);
-        return result;
-    }
-    if (changed) {
-        result.outcome = ReportChanged(prompter);
-        return result;
-    }
-    result.outcome = BillingOutcome::Done;
+    result.outcome = afterWork(prompter, problem, changed);
     return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/AmountText.h"
 #include "data/Money.h"
+#include "data/NumberText.h"
 #include "data/SqlDateTime.h"
 
 #include <cmath>
@@ -26,18 +27,6 @@ bool isNumberType(const QVariant& v) {
     default:
         return false;
     }
-}
-
-QString numberText(double value) {
-    // Up to four decimals, without trailing zeros: quantities "2", "1.5"; percents "12.5".
-    QString s = QString::number(value, 'f', 4);
-    while (s.endsWith(QLatin1Char('0')))
-        s.chop(1);
-    if (s.endsWith(QLatin1Char('.')))
-        s.chop(1);
-    if (s == QLatin1String("-0"))
-        s = QStringLiteral("0");
-    return s;
 }
 
 // ---- conditions ----
@@ -435,7 +424,7 @@ QString FormatFieldValue(const QVariant& v, const FieldFormat& f) {
     }
     case K::Number: {
         const auto n = NumericValue(v);
-        return n ? numberText(*n) : v.toString();
+        return n ? PlainNumber(*n) : v.toString();
     }
     case K::Integer: {
         const auto n = NumericValue(v);
@@ -468,7 +457,7 @@ QString FormatFieldValue(const QVariant& v, const FieldFormat& f) {
     if (v.typeId() == QMetaType::Bool)
         return v.toBool() ? QStringLiteral("Yes") : QStringLiteral("No");
     if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
-        return numberText(v.toDouble());
+        return PlainNumber(v.toDouble());
     if (v.typeId() == QMetaType::QDateTime)
         return FormatFieldValue(v, FieldFormat{K::DateTime, QString()});
     return v.toString();

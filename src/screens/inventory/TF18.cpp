@@ -2,6 +2,7 @@
 
 #include "data/AmountText.h"
 #include "data/Clock.h"
+#include "data/NumberText.h"
 #include "data/Prompter.h"
 #include "screens/inventory/StockItemList.h"
 #include "screens/settings/SettingsControls.h"
@@ -21,13 +22,6 @@ namespace vantorel {
 namespace {
 
 const QString Heading = QStringLiteral("Inventory Addition");
-
-QString plainNumber(double v) {
-    QString t = QString::number(v, 'f', 4);
-    while (t.contains(QLatin1Char('.')) && (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char('.'))))
-        t.chop(1);
-    return t;
-}
 
 } // namespace
 
@@ -153,9 +147,9 @@ void TF18::select(const QString& name) {
     QStringList lines;
     lines << QStringLiteral("Purchase unit: %1 = %2 x 1 %3").arg(r.uop).arg(r.convert).arg(r.uom);
     lines << QStringLiteral("Re-Order: %1 %2 (%3 %4)")
-                 .arg(plainNumber(r.reorderLevel.toDouble()), r.uom, m_panel->reorderInPurchaseUnits, r.uop);
+                 .arg(PlainNumber(r.reorderLevel.toDouble()), r.uom, m_panel->reorderInPurchaseUnits, r.uop);
     lines << QStringLiteral("Stock: %1 %2 (%3 %4)")
-                 .arg(plainNumber(r.stock.toDouble()), r.uom, m_panel->stockInPurchaseUnits, r.uop);
+                 .arg(PlainNumber(r.stock.toDouble()), r.uom, m_panel->stockInPurchaseUnits, r.uop);
     lines << (r.pricePerUop.isZero()
                   ? QStringLiteral("No previous purchase")
                   : QStringLiteral("Cost per %1: %2").arg(r.uop, FormatAmount(r.pricePerUop)));
@@ -245,7 +239,7 @@ void TF18::showEditList() {
         auto* item = new QTreeWidgetItem(m_deliveries);
         item->setText(0, r.dateTime(QStringLiteral("InputDateTime")).toString(QStringLiteral("dd/MM/yy")));
         item->setText(1, r.text(QStringLiteral("InventoryItem")));
-        item->setText(2, plainNumber(r.number(QStringLiteral("UnitNr"))));
+        item->setText(2, PlainNumber(r.number(QStringLiteral("UnitNr"))));
         item->setText(3, r.text(QStringLiteral("Unit")));
         item->setText(4, r.text(QStringLiteral("Supplier")));
         item->setText(5, r.dateTime(QStringLiteral("InvoiceDate")).toString(QStringLiteral("dd/MM/yy")));

@@ -1,5 +1,6 @@
 #include "screens/inventory/TF19.h"
 
+#include "data/NumberText.h"
 #include "data/Prompter.h"
 #include "screens/inventory/StockItemList.h"
 #include "screens/settings/SettingsControls.h"
@@ -16,13 +17,6 @@ namespace vantorel {
 namespace {
 
 const QString Heading = QStringLiteral("Inventory Adjustment");
-
-QString plainNumber(double v) {
-    QString t = QString::number(v, 'f', 4);
-    while (t.contains(QLatin1Char('.')) && (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char('.'))))
-        t.chop(1);
-    return t;
-}
 
 } // namespace
 
@@ -85,7 +79,7 @@ void TF19::select(const QString& name) {
     m_name->setText(r.name);
     m_unitsLabel->setText(QStringLiteral("Number of %1s to adjust").arg(r.uom));
     m_stock->setText(QStringLiteral("Stock: %1 %2 (%3 %4)")
-                         .arg(plainNumber(r.stock.toDouble()), r.uom, m_panel->stockInPurchaseUnits, r.uop));
+                         .arg(PlainNumber(r.stock.toDouble()), r.uom, m_panel->stockInPurchaseUnits, r.uop));
     m_multiples->setText(QStringLiteral("You can adjust inventoy only in multiples of %1").arg(r.uom));
     m_list->showMenuItems(m_panel->menuItems);
 }

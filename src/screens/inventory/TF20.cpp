@@ -2,6 +2,7 @@
 
 #include "data/AmountText.h"
 #include "data/Clock.h"
+#include "data/NumberText.h"
 #include "data/ProgramState.h"
 #include "data/Prompter.h"
 #include "data/Settings.h"
@@ -30,13 +31,6 @@ namespace vantorel {
 namespace {
 
 const QString SelectPrinter = QStringLiteral("Select printer");
-
-QString plainNumber(Money v) {
-    QString t = v.toPlainString(4);
-    while (t.contains(QLatin1Char('.')) && (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char('.'))))
-        t.chop(1);
-    return t;
-}
 
 } // namespace
 
@@ -158,10 +152,10 @@ void TF20::showReorderList() {
         return;
     }
     for (const ReorderLine& l : m_booking.belowReorder) {
-        auto* item =
-            new QListWidgetItem(QStringLiteral("%1   %2 %3 (re-order %4)")
-                                    .arg(l.item, plainNumber(l.stock), l.uom, plainNumber(l.reorderLevel)),
-                                m_reorder);
+        auto* item = new QListWidgetItem(
+            QStringLiteral("%1   %2 %3 (re-order %4)")
+                .arg(l.item, PlainNumber(l.stock.toDouble()), l.uom, PlainNumber(l.reorderLevel.toDouble())),
+            m_reorder);
         if (l.outOfStock)
             item->setForeground(Qt::red);
     }
