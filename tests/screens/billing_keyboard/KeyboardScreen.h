@@ -37,30 +37,9 @@ public:
     }
 };
 
-// The keyboard billing screen over the demo business, checked in as the owner, driven by its keys.
-struct KeyboardScreen {
-    TempDataFolder folder{true};
-    std::unique_ptr<Database> db = folder.open();
-    ProgramState state;
-    ScriptedPrompter prompter;
-    FixedClock clock{QDateTime(QDate(2026, 3, 14), QTime(20, 0))};
-    KeptPrints prints;
-    std::unique_ptr<TF02> form;
-
-    // `before` runs on the database and settings before the screen is made.
-    explicit KeyboardScreen(const std::function<void(KeyboardScreen&)>& before = {}) {
-        state.dataFolder = folder.path();
-        state.currentUserName = QStringLiteral("Owner");
-        state.currentUserId = QStringLiteral("1234");
-        LoadSettingsCopies(*db, state.settings);
-        if (before)
-            before(*this);
-        form = std::make_unique<TF02>(*db, state, prompter, clock);
-        form->setPrintSink(prints);
-        form->setScreenGeometry(QRect(0, 0, 800, 600));
-        form->showOnScreen();
-        settle();
-    }
+// Drives a keyboard billing screen by its keys and buttons, as a user does.
+struct KeyboardDriver {
+    TF02* screen = nullptr;
 
     static void settle() {
         for (int i = 0; i < 3; ++i)
@@ -68,18 +47,18 @@ struct KeyboardScreen {
     }
 
     template <typename T> T* child(const char* name) {
-        T* w = form->control<T>(QString::fromLatin1(name));
+        T* w = screen->control<T>(QString::fromLatin1(name));
         if (!w)
             qFatal("no control %s", name);
         return w;
     }
     QWidget* focus() {
-        QWidget* w = form->focusedWidget();
+        QWidget* w = screen->focusedWidget();
         if (!w)
             qFatal("nothing has the focus");
         return w;
     }
-    bool focused(const char* name) { return form->focusedWidget() == child<QWidget>(name); }
+    bool focused(const char* name) { return screen->focusedWidget() == child<QWidget>(name); }
     bool panelOpen(const char* name) {
         const QWidget* p = child<QWidget>(name);
         return p->x() < 800 && p->isEnabled();
@@ -99,7 +78,7 @@ struct KeyboardScreen {
         settle();
     }
     QString text(const char* name) {
-        if (auto* l = form->control<QLabel>(QString::fromLatin1(name)))
+        if (auto* l = screen->control<QLabel>(QString::fromLatin1(name)))
             return l->text();
         return child<QLineEdit>(name)->text();
     }
@@ -114,7 +93,7 @@ struct KeyboardScreen {
         paxEdit->selectAll();
         type(pax);
         enter();
-        return form->selectedBill();
+        return screen->selectedBill();
     }
     // Types a speed code, takes the first item found, the quantity, and books it.
     void book(const QString& code, const QString& quantity = QStringLiteral("1")) {
@@ -133,6 +112,33 @@ struct KeyboardScreen {
         for (int i = 0; i < tree->topLevelItemCount(); ++i)
             texts << tree->topLevelItem(i)->text(column);
         return texts;
+    }
+};
+
+// The keyboard billing screen over the demo business, checked in as the owner, driven by its keys.
+struct KeyboardScreen : KeyboardDriver {
+    TempDataFolder folder{true};
+    std::unique_ptr<Database> db = folder.open();
+    ProgramState state;
+    ScriptedPrompter prompter;
+    FixedClock clock{QDateTime(QDate(2026, 3, 14), QTime(20, 0))};
+    KeptPrints prints;
+    std::unique_ptr<TF02> form;
+
+    // `before` runs on the database and settings before the screen is made.
+    explicit KeyboardScreen(const std::function<void(KeyboardScreen&)>& before = {}) {
+        state.dataFolder = folder.path();
+        state.currentUserName = QStringLiteral("Owner");
+        state.currentUserId = QStringLiteral("1234");
+        LoadSettingsCopies(*db, state.settings);
+        if (before)
+            before(*this);
+        form = std::make_unique<TF02>(*db, state, prompter, clock);
+        screen = form.get();
+        form->setPrintSink(prints);
+        form->setScreenGeometry(QRect(0, 0, 800, 600));
+        form->showOnScreen();
+        settle();
     }
     QVariant value(const QString& sql, const QVariantList& params = {}) { return db->scalar(sql, params); }
     QString billText(const QString& bill, const char* column) {

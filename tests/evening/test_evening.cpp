@@ -1,0 +1,224 @@
+#include "EveningSetup.h"
+#include "../print/RecordingPrintSink.h"
+#include "../screens/billing_keyboard/KeyboardScreen.h"
+
+#include "data/RegistryValues.h"
+#include "data/Settings.h"
+#include "data/SqlNames.h"
+#include "screens/access/TStartCash.h"
+#include "screens/main/ScreenOpeners.h"
+#include "screens/main/TFMain.h"
+#include "support/AccessRows.h"
+#include "support/ModalDriver.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempDataFolder.h"
+
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace vantorel;
+using namespace vantorel::test;
+using Answer = Prompter::Answer;
+
+namespace {
+
+// Amounts in cents, computed here from what was ordered: the test's own arithmetic, not the program's.
+using Cents = qint64;
+Cents percentOf(Cents base, int percent) {
+    return (base * percent + 50) / 100;
+}
+Money cents(Cents c) {
+    return Money::fromCents(c);
+}
+
+// One bill as the waiter and the guests see it: sum of the lines, the bill discount, tax 7 %, service 10 %.
+struct ExpectedBill {
+    Cents lines = 0;
+    int billDiscount = 0;
+    Cents discount() const { return percentOf(lines, billDiscount); }
+    Cents base() const { return lines - discount(); }
+    Cents tax() const { return percentOf(base(), 7); }
+    Cents charge() const { return percentOf(base(), 10); }
+    Cents final() const { return base() + tax() + charge(); }
+};
+Cents line(int quantity, Cents price, int discount = 0) {
+    const Cents gross = quantity * price;
+    return gross - percentOf(gross, discount);
+}
+
+constexpr Cents Steak = 2450, Burger = 1400, Soup = 650, Lager = 500, Cola = 300, Wine = 750;
+
+} // namespace
+
+// One business from a fresh data folder through an evening, its closing, the next morning and a month
+// change. The stages run in order on the same folder; each checks what a manager would check.
+class TestEvening : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempDataFolder> folder;
+    std::unique_ptr<Database> db;
+    ProgramState state;
+    ScriptedPrompter prompter;
+    FixedClock clock{QDateTime(QDate(2026, 3, 14), QTime(16, 0))};
+    RecordingPrintSink sink;
+    EveningMenu menu;
+
+    // What the evening settled, by payment.
+    Cents cashSales = 0, cardSales = 0;
+    Cents startupCash = 0;
+
+    QVariant value(const QString& sql, const QVariantList& params = {}) { return db->scalar(sql, params); }
+    Money money(const QString& sql, const QVariantList& params = {}) {
+        const auto row = db->queryOne(sql, params);
+        return row ? row->money(row->columnNames().value(0)) : Money();
+    }
+    Money billMoney(const QString& bill, const char* column) {
+        return money(QStringLiteral("SELECT %1 FROM BillA WHERE BillABillA = ?")
+                         .arg(SqlName(QString::fromLatin1(column))),
+                     {bill});
+    }
+    QString billText(const QString& bill, const char* column) {
+        return value(QStringLiteral("SELECT %1 FROM BillA WHERE BillABillA = ?")
+                         .arg(SqlName(QString::fromLatin1(column))),
+                     {bill})
+            .toString();
+    }
+    QStringList printersUsed(size_t from) {
+        QStringList names;
+        for (size_t i = from; i < sink.jobs.size(); ++i)
+            names << sink.jobs[i].printer;
+        return names;
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        folder = std::make_unique<TempDataFolder>();
+        db = folder->open();
+        state.dataFolder = folder->path();
+        sink.printers = {QStringLiteral("Receipts"), QStringLiteral("Kitchen"), QStringLiteral("Bar")};
+        sink.defaultName = QStringLiteral("Receipts");
+    }
+
+    // The owner checks in on the new data folder, leaves the start-up cash and sets up the business.
+    void ownerOpensTheBusiness() {
+        TFMain main(state, clock, prompter, {});
+        MainScreenOpeners openers = ProgramOpeners();
+        openers.billing = [](TFMain&) {};
+        openers.utilities = [](TFMain&) {};
+        main.setOpeners(openers);
+        main.setScreenGeometry(QRect(0, 0, 800, 600));
+        QVERIFY(main.start());
+        auto* name = main.control<QLineEdit>(QStringLiteral("Edit1"));
+        auto* id = main.control<QLineEdit>(QStringLiteral("Edit2"));
+        QTest::keyClicks(name, QStringLiteral("owner"));
+        QTest::keyClicks(id, QStringLiteral("1234"));
+        QTest::keyClick(id, Qt::Key_Return);
+        QCOMPARE(state.currentUserName, QStringLiteral("Owner"));
+
+        ModalDriver driver;
+        driver.whenOpen<TStartCash>([](TStartCash* pad) {
+            for (const char* k : {"1", "0", "0"})
+                pad->key(QString::fromLatin1(k))->click();
+            pad->key(QStringLiteral("Done"))->click();
+        });
+        prompter.answers = {Answer::Yes};
+        main.cashInputClick();
+        QCOMPARE(driver.ran(), 1);
+        startupCash = 10000;
+        QCOMPARE(ReadUtility(*db).cashForward, cents(startupCash));
+
+        menu = SetUpBusinessThroughScreens(*db, state, prompter, clock, sink);
+        QVERIFY(!menu.steakCode.isEmpty());
+        QVERIFY2(prompter.answers.empty(), "a scripted answer was not asked for");
+    }
+
+    // Keyboard billing: three tables, order slips, an item discount, a bill discount, cash and card.
+    void keyboardBills() {
+        clock.set(QDateTime(QDate(2026, 3, 14), QTime(19, 0)));
+        TF02 form(*db, state, prompter, clock);
+        form.setPrintSink(sink);
+        form.setScreenGeometry(QRect(0, 0, 800, 600));
+        form.showOnScreen();
+        KeyboardDriver k{&form};
+        k.settle();
+
+        // Table 1: two steaks and three lagers; the start-up cash is confirmed with the first bill.
+        const QString t1 = k.openTable(QStringLiteral("1"), QStringLiteral("2"));
+        QVERIFY(k.panelOpen("StartupCashPanel"));
+        QCOMPARE(k.text("StartupCashAmount"), QStringLiteral("100.00"));
+        k.click("StartupAcceptBut");
+        k.book(menu.steakCode, QStringLiteral("2"));
+        k.book(menu.lagerCode, QStringLiteral("3"));
+        const size_t beforeSlip = sink.jobs.size();
+        k.key(Qt::Key_F9);
+        QVERIFY(k.panelOpen("LinePrinterPanel"));
+        QCOMPARE(k.listed("KitchenList", 1), QStringList(2, QStringLiteral("Steak")));
+        QCOMPARE(k.listed("BarList", 1), QStringList{QStringLiteral("Lager")});
+        QCOMPARE(k.listed("BarList", 0), QStringList{QStringLiteral("3")});
+        k.click("SlipSendBut");
+        QCOMPARE(printersUsed(beforeSlip), (QStringList{QStringLiteral("Kitchen"), QStringLiteral("Bar")}));
+        ExpectedBill b1{line(2, Steak) + line(3, Lager)};
+        k.key(Qt::Key_F4);
+        QCOMPARE(k.text("FinalValue"), cents(b1.final()).toDisplayString());
+        k.click("PrintFirstBillBut");
+        k.key(Qt::Key_F4);
+        k.type(QStringLiteral("100"));
+        k.enter();
+        QCOMPARE(k.text("ChangeEdit"), cents(10000 - b1.final()).toDisplayString());
+        k.enter();
+        QCOMPARE(billText(t1, "PayMode"), QStringLiteral("Cash"));
+        k.type(QStringLiteral("n"));
+        cashSales += b1.final();
+
+        // Table 2: a burger at 10 % off and two colas, paid by card.
+        const QString t2 = k.openTable(QStringLiteral("2"));
+        k.type(menu.burgerCode);
+        k.enter();
+        k.enter();
+        k.type(QStringLiteral("1d"));
+        k.child<QLineEdit>("DiscEdit")->selectAll();
+        k.type(QStringLiteral("10"));
+        k.enter();
+        k.enter();
+        k.book(menu.colaCode, QStringLiteral("2"));
+        ExpectedBill b2{line(1, Burger, 10) + line(2, Cola)};
+        k.key(Qt::Key_F4);
+        QCOMPARE(k.text("FinalValue"), cents(b2.final()).toDisplayString());
+        k.click("PrintFirstBillBut");
+        k.key(Qt::Key_F4);
+        k.type(QStringLiteral("v"));
+        k.enter();
+        k.click("PayOkBut");
+        QCOMPARE(billText(t2, "PayMode"), QStringLiteral("Card"));
+        QCOMPARE(billMoney(t2, "NetPayment"), cents(b2.final()));
+        k.enter();
+        cardSales += b2.final();
+
+        // Table 3: soup and wine for two, 10 % off the bill, exact cash.
+        const QString t3 = k.openTable(QStringLiteral("3"), QStringLiteral("2"));
+        k.book(menu.soupCode, QStringLiteral("2"));
+        k.book(menu.wineCode, QStringLiteral("2"));
+        ExpectedBill b3{line(2, Soup) + line(2, Wine), 10};
+        k.key(Qt::Key_F4);
+        auto* disc = k.child<QLineEdit>("BillDiscPercEdit");
+        disc->setFocus();
+        disc->selectAll();
+        k.type(QStringLiteral("10"));
+        k.enter();
+        QCOMPARE(k.text("BillDiscValue"), cents(b3.discount()).toDisplayString());
+        QCOMPARE(k.text("FinalValue"), cents(b3.final()).toDisplayString());
+        k.click("PrintFirstBillBut");
+        k.key(Qt::Key_F4);
+        k.type(cents(b3.final()).toPlainString());
+        k.enter();
+        k.enter();
+        k.type(QStringLiteral("n"));
+        QCOMPARE(billMoney(t3, "NetPayment"), cents(b3.final()));
+        cashSales += b3.final();
+        QVERIFY2(prompter.answers.empty(), "a scripted answer was not asked for");
+    }
+};
+
+QTEST_MAIN(TestEvening)
+#include "test_evening.moc"
