@@ -1,11 +1,18 @@
 #include "EveningSetup.h"
 #include "../print/RecordingPrintSink.h"
 #include "../screens/billing_keyboard/KeyboardScreen.h"
+#include "../screens/billing_touch/TouchScreen.h"
 
 #include "data/RegistryValues.h"
 #include "data/Settings.h"
 #include "data/SqlNames.h"
 #include "screens/access/TStartCash.h"
+#include "screens/billing_touch/TFCreditCard.h"
+#include "screens/billing_touch/TouchFirstPrintPanel.h"
+#include "screens/billing_touch/TouchMenuPanel.h"
+#include "screens/billing_touch/TouchMergePanel.h"
+#include "screens/billing_touch/TouchOrderFlow.h"
+#include "screens/billing_touch/TouchPaymentFlow.h"
 #include "screens/main/ScreenOpeners.h"
 #include "screens/main/TFMain.h"
 #include "support/AccessRows.h"
@@ -47,6 +54,120 @@ Cents line(int quantity, Cents price, int discount = 0) {
 }
 
 constexpr Cents Steak = 2450, Burger = 1400, Soup = 650, Lager = 500, Cola = 300, Wine = 750;
+
+// Touches the row of a list by its caption.
+void touchRow(QListWidget* list, const QString& caption) {
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->text().compare(caption, Qt::CaseInsensitive) == 0) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(i)).center());
+            QApplication::processEvents();
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no row %1 in %2").arg(caption, list->objectName())));
+}
+void touchRow(QTreeWidget* list, int column, const QString& caption) {
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        if (list->topLevelItem(i)->text(column) == caption) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->topLevelItem(i)).center());
+            QApplication::processEvents();
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no row %1 in %2").arg(caption, list->objectName())));
+}
+QStringList digitKeys(const QString& text) {
+    QStringList keys;
+    for (QChar c : text)
+        keys << QString(c);
+    return keys;
+}
+
+// Drives the touch billing screen with the pointer; dialogs are answered from a script.
+struct TouchDriver {
+    TFBillingB& form;
+    void settle() {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    }
+    void click(const QString& name) {
+        TouchButton* b = form.button(name);
+        if (!b)
+            qFatal("no button %s", qPrintable(name));
+        QTest::mouseClick(b, Qt::LeftButton);
+        settle();
+    }
+    static void check(const DialogScript& script) {
+        QVERIFY2(script.finished() && script.errors.isEmpty(),
+                 qPrintable(script.errors.join(QLatin1Char('\n')) + QStringLiteral(" / asked: ") +
+                            script.titles.join(QLatin1String(", "))));
+    }
+    // A new bill at the table; `more` answers what an occupied table asks.
+    QString open(const QString& table, const QString& pax, const std::function<void(DialogScript&)>& more = {}) {
+        DialogScript script;
+        script.pad(digitKeys(table) << QStringLiteral("OK"));
+        if (more)
+            more(script);
+        script.pad(digitKeys(pax) << QStringLiteral("OK"));
+        if (form.panel() != TFBillingB::Panel::Start)
+            click(QStringLiteral("Done"));
+        click(QStringLiteral("NewAccount"));
+        check(script);
+        return form.selectedBill();
+    }
+    // Menu lists: main group, group, item; the quantity on the pad; "More Items" or "Last Item".
+    void order(const QString& mainGroup, const QString& group, const QString& item, int quantity, bool last) {
+        TouchMenuPanel* menu = form.orders()->menuPanel();
+        touchRow(menu->mainGroupList(), mainGroup);
+        touchRow(menu->groupList(), group);
+        touchRow(menu->itemList(), item);
+        settle();
+        for (QChar k : QString::number(quantity))
+            click(QStringLiteral("Qty") + k);
+        click(last ? QStringLiteral("LastItem") : QStringLiteral("MoreItems"));
+    }
+    void select(const QString& bill) {
+        if (form.panel() == TFBillingB::Panel::Start)
+            click(QStringLiteral("PendingAccounts"));
+        touchRow(form.openBillList(), 1, bill);
+        settle();
+        QCOMPARE(form.selectedBill(), bill);
+    }
+    QString firstPrint(const QString& bill) {
+        select(bill);
+        click(QStringLiteral("SettleAccount"));
+        const QString due = form.payment()->firstPrintPanel()->value(QStringLiteral("FinalValue"));
+        click(QStringLiteral("PrintFirstBillBut"));
+        return due;
+    }
+    void payCash(const QString& bill, const QString& received) {
+        DialogScript script;
+        script.pad(digitKeys(received) << QStringLiteral("OK"))
+            .choice(QStringLiteral("OK"))
+            .choice(QStringLiteral("No Print"));
+        select(bill);
+        click(QStringLiteral("SettleAccount"));
+        click(QStringLiteral("CashBut"));
+        check(script);
+    }
+    void payCard(const QString& bill, const QString& company) {
+        DialogScript script;
+        script
+            .custom(QStringLiteral("card chooser"),
+                    [company](QWidget* w) {
+                        auto* c = static_cast<TFCreditCard*>(w);
+                        QTest::mouseClick(c->button(company), Qt::LeftButton);
+                        QTest::mouseClick(c->button(QStringLiteral("OK")), Qt::LeftButton);
+                    })
+            .choice(QStringLiteral("No Print"));
+        select(bill);
+        click(QStringLiteral("SettleAccount"));
+        click(QStringLiteral("CardBut"));
+        check(script);
+    }
+};
 
 } // namespace
 
@@ -216,6 +337,99 @@ private Q_SLOTS:
         k.type(QStringLiteral("n"));
         QCOMPARE(billMoney(t3, "NetPayment"), cents(b3.final()));
         cashSales += b3.final();
+        QVERIFY2(prompter.answers.empty(), "a scripted answer was not asked for");
+    }
+    // Touch billing: a second bill on a table (lettered), a split, a merge, an emptied bill closed, a
+    // customer account seated.
+    void touchBills() {
+        clock.set(QDateTime(QDate(2026, 3, 14), QTime(20, 30)));
+        SetTouchScreen(*db, true);
+        LoadSettingsCopies(*db, state.settings);
+        TFVIPaccount::resetWindow();
+        TFBillingB form(*db, state, prompter, clock);
+        form.setPrintSink(sink);
+        form.setScreenGeometry(QRect(0, 0, 800, 600));
+        form.showOnScreen();
+        TouchDriver t{form};
+        t.settle();
+
+        // Table 5: four lagers and two burgers; a second party at the same table gets a bill of its own.
+        const QString a = t.open(QStringLiteral("5"), QStringLiteral("4"));
+        t.click(QStringLiteral("AddOrder"));
+        t.order(QStringLiteral("Drinks"), QStringLiteral("Beer"), QStringLiteral("Lager"), 4, false);
+        t.order(QStringLiteral("Food"), QStringLiteral("Grill"), QStringLiteral("Burger"), 2, true);
+        const QString b = t.open(QStringLiteral("5"), QStringLiteral("2"), [](DialogScript& s) {
+            s.choice(QStringLiteral("Yes")).choice(QStringLiteral("No"));
+        });
+        QVERIFY(a != b);
+        QCOMPARE(QStringList({billText(a, "Table"), billText(b, "Table")}),
+                 (QStringList{QStringLiteral("05a"), QStringLiteral("05b")}));
+
+        // Two of the lagers move to the second party's bill.
+        t.select(a);
+        {
+            DialogScript script;
+            script.choice(QStringLiteral("Merge / Split"));
+            t.click(QStringLiteral("EditAccount"));
+            TouchDriver::check(script);
+        }
+        TouchMergePanel* merge = form.mergePanel();
+        touchRow(merge->partnerList(), 1, b);
+        QTest::mouseClick(merge->button(QStringLiteral("SelectTable")), Qt::LeftButton);
+        t.settle();
+        touchRow(merge->firstList(), 3, QStringLiteral("Lager"));
+        {
+            DialogScript script;
+            script.pad({QStringLiteral("2"), QStringLiteral("OK")});
+            QTest::mouseClick(merge->button(QStringLiteral("TransferItem")), Qt::LeftButton);
+            t.settle();
+            TouchDriver::check(script);
+        }
+        QTest::mouseClick(merge->button(QStringLiteral("MergeBack")), Qt::LeftButton);
+        t.settle();
+
+        ExpectedBill ba{line(2, Lager) + line(2, Burger)};
+        ExpectedBill bb{line(2, Lager)};
+        QCOMPARE(t.firstPrint(a), cents(ba.final()).toDisplayString());
+        t.payCash(a, cents(ba.final()).toPlainString());
+        cashSales += ba.final();
+        QCOMPARE(t.firstPrint(b), cents(bb.final()).toDisplayString());
+        t.payCard(b, QStringLiteral("Visa Card"));
+        cardSales += bb.final();
+        QCOMPARE(billText(a, "PayMode"), QStringLiteral("Cash"));
+        QCOMPARE(billText(b, "PayMode"), QStringLiteral("Card"));
+
+        // Tables 6 and 7: the cola joins the wine bill; the emptied bill is closed at 0.00.
+        const QString six = t.open(QStringLiteral("6"), QStringLiteral("1"));
+        t.click(QStringLiteral("AddOrder"));
+        t.order(QStringLiteral("Drinks"), QStringLiteral("Soft"), QStringLiteral("Cola"), 1, true);
+        const QString seven = t.open(QStringLiteral("7"), QStringLiteral("2"));
+        t.click(QStringLiteral("AddOrder"));
+        t.order(QStringLiteral("Drinks"), QStringLiteral("Wine"), QStringLiteral("Wine"), 2, true);
+        t.select(six);
+        {
+            DialogScript script;
+            script.choice(QStringLiteral("Merge / Split"));
+            t.click(QStringLiteral("EditAccount"));
+            TouchDriver::check(script);
+        }
+        touchRow(merge->partnerList(), 1, seven);
+        QTest::mouseClick(merge->button(QStringLiteral("SelectTable")), Qt::LeftButton);
+        t.settle();
+        prompter.answers = {Answer::Yes};
+        QTest::mouseClick(merge->button(QStringLiteral("TotalAccount")), Qt::LeftButton);
+        t.settle();
+        QTest::mouseClick(merge->button(QStringLiteral("MergeBack")), Qt::LeftButton);
+        t.settle();
+        QVERIFY(form.button(QStringLiteral("EmptyAccount"))->isVisible());
+        prompter.answers = {Answer::Yes};
+        t.click(QStringLiteral("EmptyAccount"));
+        QVERIFY(value(QStringLiteral("SELECT Void FROM BillA WHERE BillABillA = ?"), {six}).toBool());
+        ExpectedBill b7{line(2, Wine) + line(1, Cola)};
+        QCOMPARE(t.firstPrint(seven), cents(b7.final()).toDisplayString());
+        t.payCash(seven, QStringLiteral("50"));
+        QCOMPARE(billMoney(seven, "Change"), cents(5000 - b7.final()));
+        cashSales += b7.final();
         QVERIFY2(prompter.answers.empty(), "a scripted answer was not asked for");
     }
 };
