@@ -13,7 +13,10 @@
 #include "screens/billing_touch/TouchMergePanel.h"
 #include "screens/billing_touch/TouchOrderFlow.h"
 #include "screens/billing_touch/TouchPaymentFlow.h"
+#include "screens/billing_keyboard/TF02A.h"
 #include "screens/main/ScreenOpeners.h"
+#include "screens/maintenance/TF30.h"
+#include "billing/CustomerAccounts.h"
 #include "screens/main/TFMain.h"
 #include "support/AccessRows.h"
 #include "support/ModalDriver.h"
@@ -187,6 +190,10 @@ class TestEvening : public QObject {
     // What the evening settled, by payment.
     Cents cashSales = 0, cardSales = 0;
     Cents startupCash = 0;
+    QString voidedBill;      // settled, then made void
+    Cents voidedAmount = 0;
+    Cents accountCharge = 0; // the customer account's consumption
+    int lagersSold = 0;
 
     QVariant value(const QString& sql, const QVariantList& params = {}) { return db->scalar(sql, params); }
     Money money(const QString& sql, const QVariantList& params = {}) {
@@ -337,6 +344,35 @@ private Q_SLOTS:
         k.type(QStringLiteral("n"));
         QCOMPARE(billMoney(t3, "NetPayment"), cents(b3.final()));
         cashSales += b3.final();
+        voidedBill = t3;
+        voidedAmount = b3.final();
+
+        // Table 4: the steak as a set menu, found only in set-menu mode, at its set price, and a cola.
+        k.openTable(QStringLiteral("4"));
+        k.key(Qt::Key_Alt);
+        QCOMPARE(k.listed("ItemList", 1), QStringList{QStringLiteral("Steak*")});
+        k.enter(); // to the list
+        k.enter(); // chosen
+        k.child<QLineEdit>("QtyEdit")->selectAll();
+        k.type(QStringLiteral("1"));
+        k.enter();
+        QCOMPARE(k.text("PriceEdit"), QStringLiteral("32.50"));
+        k.enter();
+        k.key(Qt::Key_Escape);
+        k.key(Qt::Key_Alt);
+        k.book(menu.colaCode);
+        QCOMPARE(k.listed("LineList", 3), (QStringList{QStringLiteral("Steak*"), QStringLiteral("Cola")}));
+        ExpectedBill b4{line(1, 3250) + line(1, Cola)};
+        k.key(Qt::Key_F4);
+        QCOMPARE(k.text("FinalValue"), cents(b4.final()).toDisplayString());
+        k.click("PrintFirstBillBut");
+        k.key(Qt::Key_F4);
+        k.type(QStringLiteral("50"));
+        k.enter();
+        k.enter();
+        k.type(QStringLiteral("n"));
+        cashSales += b4.final();
+        lagersSold += 3;
         QVERIFY2(prompter.answers.empty(), "a scripted answer was not asked for");
     }
     // Touch billing: a second bill on a table (lettered), a split, a merge, an emptied bill closed, a
@@ -430,7 +466,61 @@ private Q_SLOTS:
         t.payCash(seven, QStringLiteral("50"));
         QCOMPARE(billMoney(seven, "Change"), cents(5000 - b7.final()));
         cashSales += b7.final();
+        lagersSold += 4;
+
+        // The club sits at table 8: its bill stays open and every booking is charged to the account with
+        // tax and service charge.
+        {
+            DialogScript script;
+            script.account(QStringLiteral("Harbour Club"))
+                .pad({QStringLiteral("8"), QStringLiteral("OK")})
+                .pad({QStringLiteral("3"), QStringLiteral("OK")});
+            t.click(QStringLiteral("Done"));
+            t.click(QStringLiteral("VIPAccount"));
+            TouchDriver::check(script);
+        }
+        const QString club = form.selectedBill();
+        QCOMPARE(billText(club, "Table"), QStringLiteral("08"));
+        t.click(QStringLiteral("AddOrder"));
+        t.order(QStringLiteral("Drinks"), QStringLiteral("Beer"), QStringLiteral("Lager"), 2, false);
+        t.order(QStringLiteral("Food"), QStringLiteral("Grill"), QStringLiteral("Burger"), 1, true);
+        lagersSold += 2;
+        for (Cents gross : {line(2, Lager), line(1, Burger)})
+            accountCharge += gross + percentOf(gross, 7) + percentOf(gross, 10);
+        const auto account = LoadCustomerAccount(*db, QStringLiteral("Harbour Club"));
+        QVERIFY(account);
+        QCOMPARE(account->consumption, cents(accountCharge));
+        QCOMPARE(account->availableCredit, cents(20000 - accountCharge));
         QVERIFY2(prompter.answers.empty(), "a scripted answer was not asked for");
+    }
+
+    // A settled bill is made void the same evening: it leaves the day's figures.
+    void voidABill() {
+        TF30 form(*db, state, prompter, clock);
+        form.setScreenGeometry(QRect(0, 0, 800, 600));
+        form.showOnScreen();
+        const int row = int(form.invoiceNumbers(false).indexOf(voidedBill));
+        QVERIFY(row >= 0);
+        form.selectInvoice(false, row);
+        auto* reason = form.control<QLineEdit>(QStringLiteral("ReasonEdit"));
+        reason->setFocus();
+        QTest::keyClicks(reason, QStringLiteral("Wine was corked, the guests paid nothing"));
+        prompter.texts.push_back(QStringLiteral("1234"));
+        QTest::mouseClick(form.control<QPushButton>(QStringLiteral("VoidBut")), Qt::LeftButton);
+        QVERIFY(value(QStringLiteral("SELECT Void FROM BillA WHERE BillABillA = ?"), {voidedBill}).toBool());
+        cashSales -= voidedAmount;
+    }
+
+    // What the day's sales screen shows against the bills of the evening.
+    void theDaysFigures() {
+        TF02A sales(nullptr, *db, state, prompter, clock);
+        QCOMPARE(sales.figure(QStringLiteral("Cash")), cents(cashSales).toDisplayString());
+        QCOMPARE(sales.figure(QStringLiteral("Credit Card")), cents(cardSales).toDisplayString());
+        QCOMPARE(sales.figure(QStringLiteral("Paid invoices")), cents(cashSales + cardSales).toDisplayString());
+        QCOMPARE(sales.figure(QStringLiteral("Startup Cash")), cents(startupCash).toDisplayString());
+        QCOMPARE(sales.figure(QStringLiteral("Total Cash")), cents(startupCash + cashSales).toDisplayString());
+        QCOMPARE(sales.figure(QStringLiteral("Open invoices")), QStringLiteral("0.00"));
+        QCOMPARE(sales.figure(QStringLiteral("VIP consumption")), cents(accountCharge).toDisplayString());
     }
 };
 
