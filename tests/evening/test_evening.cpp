@@ -15,7 +15,14 @@
 #include "screens/billing_touch/TouchPaymentFlow.h"
 #include "screens/billing_keyboard/TF02A.h"
 #include "screens/main/ScreenOpeners.h"
+#include "screens/maintenance/TF01.h"
 #include "screens/maintenance/TF30.h"
+#include "screens/inventory/TDailyInv.h"
+#include "screens/inventory/StockItemList.h"
+#include "screens/inventory/TF18.h"
+#include "screens/inventory/TF20.h"
+#include "inventory/InventoryStore.h"
+#include "data/WorkstationIni.h"
 #include "billing/CustomerAccounts.h"
 #include "screens/main/TFMain.h"
 #include "support/AccessRows.h"
@@ -23,6 +30,7 @@
 #include "support/ScriptedPrompter.h"
 #include "support/TempDataFolder.h"
 
+#include <QComboBox>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -210,6 +218,29 @@ class TestEvening : public QObject {
                          .arg(SqlName(QString::fromLatin1(column))),
                      {bill})
             .toString();
+    }
+    Money kegStock() {
+        return InventoryStore(*db).ingredient(QStringLiteral("Lager Keg"))->stock;
+    }
+    // The main screen as the program starts it, with the real closing and month screens; billing and the
+    // utilities are opened by the stages themselves.
+    std::unique_ptr<TFMain> startMain() {
+        auto main = std::make_unique<TFMain>(state, clock, prompter, MainScreenOptions{});
+        MainScreenOpeners openers = ProgramOpeners();
+        openers.billing = [](TFMain&) {};
+        openers.utilities = [](TFMain&) {};
+        main->setOpeners(openers);
+        main->setScreenGeometry(QRect(0, 0, 800, 600));
+        if (!main->start())
+            qFatal("the main screen did not start");
+        return main;
+    }
+    static void checkIn(TFMain& main, const QString& name, const QString& id) {
+        auto* nameEdit = main.control<QLineEdit>(QStringLiteral("Edit1"));
+        auto* idEdit = main.control<QLineEdit>(QStringLiteral("Edit2"));
+        QTest::keyClicks(nameEdit, name);
+        QTest::keyClicks(idEdit, id);
+        QTest::keyClick(idEdit, Qt::Key_Return);
     }
     QStringList printersUsed(size_t from) {
         QStringList names;
@@ -521,6 +552,125 @@ private Q_SLOTS:
         QCOMPARE(sales.figure(QStringLiteral("Total Cash")), cents(startupCash + cashSales).toDisplayString());
         QCOMPARE(sales.figure(QStringLiteral("Open invoices")), QStringLiteral("0.00"));
         QCOMPARE(sales.figure(QStringLiteral("VIP consumption")), cents(accountCharge).toDisplayString());
+    }
+    // The owner closes the program: the daily closing books the lagers against the keg, 150.00 stays in the
+    // drawer for tomorrow, the database is compacted and copied, the club's bill parked.
+    void closingAndCloseDown() {
+        clock.set(QDateTime(QDate(2026, 3, 14), QTime(23, 40)));
+        const Cents kegBefore = kegStock().units() / 100;
+        db.reset(); // the close-down compacts the file: nothing else may hold it
+        auto main = startMain();
+        checkIn(*main, QStringLiteral("owner"), QStringLiteral("1234"));
+        QCOMPARE(state.currentUserName, QStringLiteral("Owner"));
+
+        Cents stockSeen = -1;
+        ModalDriver closing;
+        ModalDriver pad;
+        closing.whenOpen<TF20>([&](TF20* form) {
+            auto look = folder->open();
+            stockSeen = InventoryStore(*look).ingredient(QStringLiteral("Lager Keg"))->stock.units() / 100;
+            look.reset();
+            pad.whenOpen<TDailyInv>([](TDailyInv* p) {
+                for (QChar k : QStringLiteral("150"))
+                    p->press(k);
+                p->confirm();
+            });
+            prompter.answers = {Answer::Yes, Answer::Yes};
+            QTest::keyClick(form, Qt::Key_F10);
+        });
+        QTest::keyClick(main->control<QPushButton>(QStringLiteral("CloseBut")), Qt::Key_F10);
+        QCOMPARE(closing.ran(), 1);
+        QCOMPARE(pad.ran(), 1);
+        QVERIFY(main->hasEnded());
+        // Half a litre a lager, taken from the keg by the closing.
+        QCOMPARE(stockSeen, kegBefore - lagersSold * 50);
+        QCOMPARE(WorkstationIni(state.dataFolder).carriedCashText(), QStringLiteral("150.00"));
+
+        db = folder->open();
+        QCOMPARE(value(QStringLiteral("SELECT %1 FROM BillA WHERE StackerBill = ?")
+                           .arg(SqlName(QStringLiteral("Table"))),
+                       {QStringLiteral("Harbour Club")})
+                     .toString(),
+                 QStringLiteral("SB"));
+        // This check-in is stamped out.
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM TimeInTimeOut WHERE DateOut = ? AND DateIn >= ?"),
+                       {QDateTime(QDate(1899, 12, 30), QTime(0, 0)), clock.now()})
+                     .toInt(),
+                 0);
+        if (!folder->onServer()) {
+            auto backup = Database::open(
+                ConnectionString::file(folder->path() + QStringLiteral("Backup/Vantorel.vtd")));
+            QCOMPARE(backup->scalar(QStringLiteral("SELECT count(*) FROM BillA")).toInt(),
+                     value(QStringLiteral("SELECT count(*) FROM BillA")).toInt());
+        }
+        QVERIFY2(prompter.answers.empty(), "a scripted answer was not asked for");
+    }
+
+    // The next morning's first start takes last night's 150.00 as the start-up cash; a delivery of 20 litres
+    // comes in.
+    void nextMorning() {
+        clock.set(QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
+        const Money before = kegStock();
+        db.reset();
+        {
+            auto main = startMain();
+            checkIn(*main, QStringLiteral("owner"), QStringLiteral("1234"));
+            QCOMPARE(main->control<QLabel>(QStringLiteral("Label20"))->text(),
+                     QStringLiteral("Startup cash 150.00"));
+        }
+        db = folder->open();
+        QCOMPARE(ReadUtility(*db).cashForward, Money::fromCents(15000));
+
+        TF18 delivery(*db, state, prompter, clock);
+        delivery.setScreenGeometry(QRect(0, 0, 800, 600));
+        delivery.showOnScreen();
+        QVERIFY(delivery.items().select(QStringLiteral("Lager Keg")));
+        auto type = [&](const char* name, const QString& text) {
+            auto* e = delivery.control<QLineEdit>(QString::fromLatin1(name));
+            e->setFocus();
+            QTest::keyClicks(e, text);
+        };
+        type("QuantityEdit", QStringLiteral("20"));
+        type("ValueEdit", QStringLiteral("2.20"));
+        type("InvoiceNrEdit", QStringLiteral("HB-2231"));
+        delivery.control<QComboBox>(QStringLiteral("SupplierBox"))->setEditText(QStringLiteral("Harbour Brewery"));
+        prompter.answers = {Answer::Yes, Answer::Yes};
+        QTest::mouseClick(delivery.control<QPushButton>(QStringLiteral("SaveBut")), Qt::LeftButton);
+        QCOMPARE(kegStock(), before + Money::fromCents(2000));
+        QVERIFY2(prompter.answers.empty(), "a scripted answer was not asked for");
+    }
+
+    // The first check-in of April runs the month's maintenance: every bill number is there, the monthly
+    // counters start again.
+    void monthChange() {
+        clock.set(QDateTime(QDate(2026, 4, 1), QTime(10, 0)));
+        QVERIFY(value(QStringLiteral("SELECT SalesThisMonth FROM Pswd WHERE UserName = 'Owner'")).toDouble() > 0);
+        db.reset();
+        QStringList missing;
+        {
+            auto main = startMain();
+            ModalDriver maintenance;
+            maintenance.whenOpen<TF01>([&](TF01* form) {
+                auto shown = [form](const char* name) {
+                    return form->control<QWidget>(QString::fromLatin1(name))->isVisible();
+                };
+                QTRY_VERIFY_WITH_TIMEOUT(shown("ListPan") || shown("UsbPan"), 20000);
+                auto* list = form->control<QListWidget>(QStringLiteral("ListBox"));
+                if (shown("ListPan") && form->control<QLabel>(QStringLiteral("ListTitle"))->text().startsWith(
+                                            QStringLiteral("Missing")))
+                    for (int i = 0; i < list->count(); ++i)
+                        missing << list->item(i)->text();
+                while (shown("ListPan"))
+                    form->control<QPushButton>(QStringLiteral("NextBut"))->click();
+                form->control<QPushButton>(QStringLiteral("UsbNoBut"))->click();
+                form->doneClick();
+            });
+            checkIn(*main, QStringLiteral("owner"), QStringLiteral("1234"));
+            QCOMPARE(maintenance.ran(), 1);
+        }
+        db = folder->open();
+        QCOMPARE(missing, QStringList());
+        QCOMPARE(value(QStringLiteral("SELECT SalesThisMonth FROM Pswd WHERE UserName = 'Owner'")).toDouble(), 0.0);
     }
 };
 
