@@ -2,6 +2,7 @@
 #include "../print/RecordingPrintSink.h"
 #include "../screens/billing_keyboard/KeyboardScreen.h"
 #include "../screens/billing_touch/TouchScreen.h"
+#include "../screens/settings/SettingsScreenFixture.h"
 
 #include "data/RegistryValues.h"
 #include "data/Settings.h"
@@ -187,6 +188,7 @@ struct TouchDriver {
 class TestEvening : public QObject {
     Q_OBJECT
 
+    ConfigFolder config; // the computer's stored values, the test's own
     std::unique_ptr<TempDataFolder> folder;
     std::unique_ptr<Database> db;
     ProgramState state;
@@ -288,7 +290,7 @@ private Q_SLOTS:
         QCOMPARE(ReadUtility(*db).cashForward, cents(startupCash));
 
         menu = SetUpBusinessThroughScreens(*db, state, prompter, clock, sink);
-        QVERIFY(!menu.steakCode.isEmpty());
+        QVERIFY(menu.complete);
         QVERIFY2(prompter.answers.empty(), "a scripted answer was not asked for");
     }
 
@@ -557,33 +559,33 @@ private Q_SLOTS:
     // drawer for tomorrow, the database is compacted and copied, the club's bill parked.
     void closingAndCloseDown() {
         clock.set(QDateTime(QDate(2026, 3, 14), QTime(23, 40)));
-        const Cents kegBefore = kegStock().units() / 100;
+        const Money kegBefore = kegStock();
         db.reset(); // the close-down compacts the file: nothing else may hold it
         auto main = startMain();
         checkIn(*main, QStringLiteral("owner"), QStringLiteral("1234"));
         QCOMPARE(state.currentUserName, QStringLiteral("Owner"));
 
-        Cents stockSeen = -1;
+        Money stockSeen;
         ModalDriver closing;
         ModalDriver pad;
         closing.whenOpen<TF20>([&](TF20* form) {
             auto look = folder->open();
-            stockSeen = InventoryStore(*look).ingredient(QStringLiteral("Lager Keg"))->stock.units() / 100;
+            stockSeen = InventoryStore(*look).ingredient(QStringLiteral("Lager Keg"))->stock;
             look.reset();
             pad.whenOpen<TDailyInv>([](TDailyInv* p) {
                 for (QChar k : QStringLiteral("150"))
                     p->press(k);
                 p->confirm();
             });
-            prompter.answers = {Answer::Yes, Answer::Yes};
+            prompter.answers = {Answer::Yes};
             QTest::keyClick(form, Qt::Key_F10);
         });
         QTest::keyClick(main->control<QPushButton>(QStringLiteral("CloseBut")), Qt::Key_F10);
         QCOMPARE(closing.ran(), 1);
         QCOMPARE(pad.ran(), 1);
         QVERIFY(main->hasEnded());
-        // Half a litre a lager, taken from the keg by the closing.
-        QCOMPARE(stockSeen, kegBefore - lagersSold * 50);
+        // Half a litre (500 ml) a lager, taken from the keg by the closing.
+        QCOMPARE(stockSeen, kegBefore - Money::fromCents(50000).times(lagersSold));
         QCOMPARE(WorkstationIni(state.dataFolder).carriedCashText(), QStringLiteral("150.00"));
 
         db = folder->open();
@@ -603,6 +605,8 @@ private Q_SLOTS:
             QCOMPARE(backup->scalar(QStringLiteral("SELECT count(*) FROM BillA")).toInt(),
                      value(QStringLiteral("SELECT count(*) FROM BillA")).toInt());
         }
+        QCOMPARE(prompter.questions.back().text,
+                 QStringLiteral("Are you certain to leave 150.00 in the cash drawer\rfor next day's operation?  "));
         QVERIFY2(prompter.answers.empty(), "a scripted answer was not asked for");
     }
 
@@ -636,7 +640,7 @@ private Q_SLOTS:
         delivery.control<QComboBox>(QStringLiteral("SupplierBox"))->setEditText(QStringLiteral("Harbour Brewery"));
         prompter.answers = {Answer::Yes, Answer::Yes};
         QTest::mouseClick(delivery.control<QPushButton>(QStringLiteral("SaveBut")), Qt::LeftButton);
-        QCOMPARE(kegStock(), before + Money::fromCents(2000));
+        QCOMPARE(kegStock(), before + Money::fromCents(2000000)); // 20 litres in ml
         QVERIFY2(prompter.answers.empty(), "a scripted answer was not asked for");
     }
 
@@ -654,7 +658,9 @@ private Q_SLOTS:
                 auto shown = [form](const char* name) {
                     return form->control<QWidget>(QString::fromLatin1(name))->isVisible();
                 };
-                QTRY_VERIFY_WITH_TIMEOUT(shown("ListPan") || shown("UsbPan"), 20000);
+                for (int i = 0; i < 200 && !(shown("ListPan") || shown("UsbPan")); ++i)
+                    QTest::qWait(100);
+                QVERIFY(shown("ListPan") || shown("UsbPan"));
                 auto* list = form->control<QListWidget>(QStringLiteral("ListBox"));
                 if (shown("ListPan") && form->control<QLabel>(QStringLiteral("ListTitle"))->text().startsWith(
                                             QStringLiteral("Missing")))
