@@ -1,31 +1,34 @@
-#include "EveningSetup.h"
 #include "../print/RecordingPrintSink.h"
 #include "../screens/billing_keyboard/KeyboardScreen.h"
 #include "../screens/billing_touch/TouchScreen.h"
 #include "../screens/settings/SettingsScreenFixture.h"
+#include "EveningSetup.h"
 
+#include "billing/CustomerAccounts.h"
 #include "data/RegistryValues.h"
 #include "data/Settings.h"
 #include "data/SqlNames.h"
+#include "data/WorkstationIni.h"
+#include "inventory/InventoryStore.h"
 #include "screens/access/TStartCash.h"
+#include "screens/billing_keyboard/TF02A.h"
 #include "screens/billing_touch/TFCreditCard.h"
 #include "screens/billing_touch/TouchFirstPrintPanel.h"
 #include "screens/billing_touch/TouchMenuPanel.h"
 #include "screens/billing_touch/TouchMergePanel.h"
 #include "screens/billing_touch/TouchOrderFlow.h"
 #include "screens/billing_touch/TouchPaymentFlow.h"
-#include "screens/billing_keyboard/TF02A.h"
-#include "screens/main/ScreenOpeners.h"
-#include "screens/maintenance/TF01.h"
-#include "screens/maintenance/TF30.h"
-#include "screens/inventory/TDailyInv.h"
 #include "screens/inventory/StockItemList.h"
+#include "screens/inventory/TDailyInv.h"
 #include "screens/inventory/TF18.h"
 #include "screens/inventory/TF20.h"
-#include "inventory/InventoryStore.h"
-#include "data/WorkstationIni.h"
-#include "billing/CustomerAccounts.h"
+#include "screens/main/ScreenOpeners.h"
 #include "screens/main/TFMain.h"
+#include "screens/maintenance/TF01.h"
+#include "screens/maintenance/TF30.h"
+#include "screens/reports/TR01.h"
+#include "screens/reports/TR06.h"
+#include "screens/reports/TR09.h"
 #include "support/AccessRows.h"
 #include "support/ModalDriver.h"
 #include "support/ScriptedPrompter.h"
@@ -42,23 +45,34 @@ using Answer = Prompter::Answer;
 namespace {
 
 // Amounts in cents, computed here from what was ordered: the test's own arithmetic, not the program's.
+// Money rounds to the cent with ties to even.
 using Cents = qint64;
+Cents roundHalfEven(qint64 numerator, qint64 denominator) {
+    qint64 q = numerator / denominator;
+    const qint64 r = numerator % denominator;
+    if (2 * r > denominator || (2 * r == denominator && q % 2 != 0))
+        ++q;
+    return q;
+}
 Cents percentOf(Cents base, int percent) {
-    return (base * percent + 50) / 100;
+    return roundHalfEven(base * percent, 100);
 }
 Money cents(Cents c) {
     return Money::fromCents(c);
 }
 
-// One bill as the waiter and the guests see it: sum of the lines, the bill discount, tax 7 %, service 10 %.
+// One bill as the guests see it: the lines, the bill discount, tax 7 % and service charge 10 % on what is
+// left. The tax and the charge are stored rounded; the keyboard's amount due rounds their exact sum once,
+// the touch screen's adds the rounded figures.
 struct ExpectedBill {
     Cents lines = 0;
     int billDiscount = 0;
+    bool touch = false;
     Cents discount() const { return percentOf(lines, billDiscount); }
     Cents base() const { return lines - discount(); }
     Cents tax() const { return percentOf(base(), 7); }
     Cents charge() const { return percentOf(base(), 10); }
-    Cents final() const { return base() + tax() + charge(); }
+    Cents final() const { return touch ? base() + tax() + charge() : roundHalfEven(base() * 117, 100); }
 };
 Cents line(int quantity, Cents price, int discount = 0) {
     const Cents gross = quantity * price;
@@ -117,7 +131,8 @@ struct TouchDriver {
                             script.titles.join(QLatin1String(", "))));
     }
     // A new bill at the table; `more` answers what an occupied table asks.
-    QString open(const QString& table, const QString& pax, const std::function<void(DialogScript&)>& more = {}) {
+    QString open(const QString& table, const QString& pax,
+                 const std::function<void(DialogScript&)>& more = {}) {
         DialogScript script;
         script.pad(digitKeys(table) << QStringLiteral("OK"));
         if (more)
@@ -200,8 +215,9 @@ class TestEvening : public QObject {
     // What the evening settled, by payment.
     Cents cashSales = 0, cardSales = 0;
     Cents startupCash = 0;
-    QString voidedBill;      // settled, then made void
-    Cents voidedAmount = 0;
+    Cents taxTotal = 0, chargeTotal = 0; // of the settled bills
+    QString voidedBill;                  // settled, then made void
+    Cents voidedAmount = 0, voidedTax = 0, voidedCharge = 0;
     Cents accountCharge = 0; // the customer account's consumption
     int lagersSold = 0;
 
@@ -221,9 +237,7 @@ class TestEvening : public QObject {
                      {bill})
             .toString();
     }
-    Money kegStock() {
-        return InventoryStore(*db).ingredient(QStringLiteral("Lager Keg"))->stock;
-    }
+    Money kegStock() { return InventoryStore(*db).ingredient(QStringLiteral("Lager Keg"))->stock; }
     // The main screen as the program starts it, with the real closing and month screens; billing and the
     // utilities are opened by the stages themselves.
     std::unique_ptr<TFMain> startMain() {
@@ -331,6 +345,8 @@ private Q_SLOTS:
         QCOMPARE(billText(t1, "PayMode"), QStringLiteral("Cash"));
         k.type(QStringLiteral("n"));
         cashSales += b1.final();
+        taxTotal += b1.tax();
+        chargeTotal += b1.charge();
 
         // Table 2: a burger at 10 % off and two colas, paid by card.
         const QString t2 = k.openTable(QStringLiteral("2"));
@@ -355,6 +371,8 @@ private Q_SLOTS:
         QCOMPARE(billMoney(t2, "NetPayment"), cents(b2.final()));
         k.enter();
         cardSales += b2.final();
+        taxTotal += b2.tax();
+        chargeTotal += b2.charge();
 
         // Table 3: soup and wine for two, 10 % off the bill, exact cash.
         const QString t3 = k.openTable(QStringLiteral("3"), QStringLiteral("2"));
@@ -377,8 +395,12 @@ private Q_SLOTS:
         k.type(QStringLiteral("n"));
         QCOMPARE(billMoney(t3, "NetPayment"), cents(b3.final()));
         cashSales += b3.final();
+        taxTotal += b3.tax();
+        chargeTotal += b3.charge();
         voidedBill = t3;
         voidedAmount = b3.final();
+        voidedTax = b3.tax();
+        voidedCharge = b3.charge();
 
         // Table 4: the steak as a set menu, found only in set-menu mode, at its set price, and a cola.
         k.openTable(QStringLiteral("4"));
@@ -405,6 +427,8 @@ private Q_SLOTS:
         k.enter();
         k.type(QStringLiteral("n"));
         cashSales += b4.final();
+        taxTotal += b4.tax();
+        chargeTotal += b4.charge();
         lagersSold += 3;
         QVERIFY2(prompter.answers.empty(), "a scripted answer was not asked for");
     }
@@ -457,14 +481,18 @@ private Q_SLOTS:
         QTest::mouseClick(merge->button(QStringLiteral("MergeBack")), Qt::LeftButton);
         t.settle();
 
-        ExpectedBill ba{line(2, Lager) + line(2, Burger)};
-        ExpectedBill bb{line(2, Lager)};
+        ExpectedBill ba{line(2, Lager) + line(2, Burger), 0, true};
+        ExpectedBill bb{line(2, Lager), 0, true};
         QCOMPARE(t.firstPrint(a), cents(ba.final()).toDisplayString());
         t.payCash(a, cents(ba.final()).toPlainString());
         cashSales += ba.final();
+        taxTotal += ba.tax();
+        chargeTotal += ba.charge();
         QCOMPARE(t.firstPrint(b), cents(bb.final()).toDisplayString());
         t.payCard(b, QStringLiteral("Visa Card"));
         cardSales += bb.final();
+        taxTotal += bb.tax();
+        chargeTotal += bb.charge();
         QCOMPARE(billText(a, "PayMode"), QStringLiteral("Cash"));
         QCOMPARE(billText(b, "PayMode"), QStringLiteral("Card"));
 
@@ -494,11 +522,13 @@ private Q_SLOTS:
         prompter.answers = {Answer::Yes};
         t.click(QStringLiteral("EmptyAccount"));
         QVERIFY(value(QStringLiteral("SELECT Void FROM BillA WHERE BillABillA = ?"), {six}).toBool());
-        ExpectedBill b7{line(2, Wine) + line(1, Cola)};
+        ExpectedBill b7{line(2, Wine) + line(1, Cola), 0, true};
         QCOMPARE(t.firstPrint(seven), cents(b7.final()).toDisplayString());
         t.payCash(seven, QStringLiteral("50"));
         QCOMPARE(billMoney(seven, "Change"), cents(5000 - b7.final()));
         cashSales += b7.final();
+        taxTotal += b7.tax();
+        chargeTotal += b7.charge();
         lagersSold += 4;
 
         // The club sits at table 8: its bill stays open and every booking is charged to the account with
@@ -519,7 +549,7 @@ private Q_SLOTS:
         t.order(QStringLiteral("Food"), QStringLiteral("Grill"), QStringLiteral("Burger"), 1, true);
         lagersSold += 2;
         for (Cents gross : {line(2, Lager), line(1, Burger)})
-            accountCharge += gross + percentOf(gross, 7) + percentOf(gross, 10);
+            accountCharge += roundHalfEven(gross * 117, 100);
         const auto account = LoadCustomerAccount(*db, QStringLiteral("Harbour Club"));
         QVERIFY(account);
         QCOMPARE(account->consumption, cents(accountCharge));
@@ -542,6 +572,8 @@ private Q_SLOTS:
         QTest::mouseClick(form.control<QPushButton>(QStringLiteral("VoidBut")), Qt::LeftButton);
         QVERIFY(value(QStringLiteral("SELECT Void FROM BillA WHERE BillABillA = ?"), {voidedBill}).toBool());
         cashSales -= voidedAmount;
+        taxTotal -= voidedTax;
+        chargeTotal -= voidedCharge;
     }
 
     // What the day's sales screen shows against the bills of the evening.
@@ -549,9 +581,11 @@ private Q_SLOTS:
         TF02A sales(nullptr, *db, state, prompter, clock);
         QCOMPARE(sales.figure(QStringLiteral("Cash")), cents(cashSales).toDisplayString());
         QCOMPARE(sales.figure(QStringLiteral("Credit Card")), cents(cardSales).toDisplayString());
-        QCOMPARE(sales.figure(QStringLiteral("Paid invoices")), cents(cashSales + cardSales).toDisplayString());
+        QCOMPARE(sales.figure(QStringLiteral("Paid invoices")),
+                 cents(cashSales + cardSales).toDisplayString());
         QCOMPARE(sales.figure(QStringLiteral("Startup Cash")), cents(startupCash).toDisplayString());
-        QCOMPARE(sales.figure(QStringLiteral("Total Cash")), cents(startupCash + cashSales).toDisplayString());
+        QCOMPARE(sales.figure(QStringLiteral("Total Cash")),
+                 cents(startupCash + cashSales).toDisplayString());
         QCOMPARE(sales.figure(QStringLiteral("Open invoices")), QStringLiteral("0.00"));
         QCOMPARE(sales.figure(QStringLiteral("VIP consumption")), cents(accountCharge).toDisplayString());
     }
@@ -606,7 +640,8 @@ private Q_SLOTS:
                      value(QStringLiteral("SELECT count(*) FROM BillA")).toInt());
         }
         QCOMPARE(prompter.questions.back().text,
-                 QStringLiteral("Are you certain to leave 150.00 in the cash drawer\rfor next day's operation?  "));
+                 QStringLiteral(
+                     "Are you certain to leave 150.00 in the cash drawer\rfor next day's operation?  "));
         QVERIFY2(prompter.answers.empty(), "a scripted answer was not asked for");
     }
 
@@ -635,9 +670,10 @@ private Q_SLOTS:
             QTest::keyClicks(e, text);
         };
         type("QuantityEdit", QStringLiteral("20"));
-        type("ValueEdit", QStringLiteral("2.20"));
+        type("ValueEdit", QStringLiteral("44.00")); // the invoice value: 20 litres at 2.20
         type("InvoiceNrEdit", QStringLiteral("HB-2231"));
-        delivery.control<QComboBox>(QStringLiteral("SupplierBox"))->setEditText(QStringLiteral("Harbour Brewery"));
+        delivery.control<QComboBox>(QStringLiteral("SupplierBox"))
+            ->setEditText(QStringLiteral("Harbour Brewery"));
         prompter.answers = {Answer::Yes, Answer::Yes};
         QTest::mouseClick(delivery.control<QPushButton>(QStringLiteral("SaveBut")), Qt::LeftButton);
         QCOMPARE(kegStock(), before + Money::fromCents(2000000)); // 20 litres in ml
@@ -648,35 +684,72 @@ private Q_SLOTS:
     // counters start again.
     void monthChange() {
         clock.set(QDateTime(QDate(2026, 4, 1), QTime(10, 0)));
-        QVERIFY(value(QStringLiteral("SELECT SalesThisMonth FROM Pswd WHERE UserName = 'Owner'")).toDouble() > 0);
+        QVERIFY(value(QStringLiteral("SELECT SalesThisMonth FROM Pswd WHERE UserName = 'Owner'")).toDouble() >
+                0);
         db.reset();
         QStringList missing;
         {
             auto main = startMain();
-            ModalDriver maintenance;
-            maintenance.whenOpen<TF01>([&](TF01* form) {
+            // The screen runs its steps from its own event loop: answer its panels as they come, never
+            // waiting inside that loop.
+            int opened = 0;
+            QTimer answer;
+            answer.setInterval(20);
+            connect(&answer, &QTimer::timeout, [&] {
+                auto* form = qobject_cast<TF01*>(QApplication::activeModalWidget());
+                if (!form)
+                    return;
                 auto shown = [form](const char* name) {
                     return form->control<QWidget>(QString::fromLatin1(name))->isVisible();
                 };
-                for (int i = 0; i < 200 && !(shown("ListPan") || shown("UsbPan")); ++i)
-                    QTest::qWait(100);
-                QVERIFY(shown("ListPan") || shown("UsbPan"));
-                auto* list = form->control<QListWidget>(QStringLiteral("ListBox"));
-                if (shown("ListPan") && form->control<QLabel>(QStringLiteral("ListTitle"))->text().startsWith(
-                                            QStringLiteral("Missing")))
-                    for (int i = 0; i < list->count(); ++i)
-                        missing << list->item(i)->text();
-                while (shown("ListPan"))
+                if (shown("ListPan")) {
+                    if (form->control<QLabel>(QStringLiteral("ListTitle"))
+                            ->text()
+                            .startsWith(QStringLiteral("Missing"))) {
+                        auto* list = form->control<QListWidget>(QStringLiteral("ListBox"));
+                        for (int i = 0; i < list->count(); ++i)
+                            missing << list->item(i)->text();
+                    }
                     form->control<QPushButton>(QStringLiteral("NextBut"))->click();
-                form->control<QPushButton>(QStringLiteral("UsbNoBut"))->click();
-                form->doneClick();
+                } else if (shown("UsbPan")) {
+                    form->control<QPushButton>(QStringLiteral("UsbNoBut"))->click();
+                } else if (shown("ResultsPan")) {
+                    ++opened;
+                    form->doneClick();
+                }
             });
+            answer.start();
             checkIn(*main, QStringLiteral("owner"), QStringLiteral("1234"));
-            QCOMPARE(maintenance.ran(), 1);
+            QCOMPARE(opened, 1);
         }
         db = folder->open();
         QCOMPARE(missing, QStringList());
-        QCOMPARE(value(QStringLiteral("SELECT SalesThisMonth FROM Pswd WHERE UserName = 'Owner'")).toDouble(), 0.0);
+        QCOMPARE(value(QStringLiteral("SELECT SalesThisMonth FROM Pswd WHERE UserName = 'Owner'")).toDouble(),
+                 0.0);
+    }
+    // The manager's reports of the evening's business day, and the stock valued after the delivery.
+    void reports() {
+        const QDateTime from(QDate(2026, 3, 14), QTime(6, 0)), to(QDate(2026, 3, 15), QTime(6, 0));
+        TR01 sales(*db, state, prompter, clock);
+        sales.setPickers(from, to);
+        QVERIFY(sales.okClick());
+        QCOMPARE(sales.totalText(), cents(cashSales + cardSales).toDisplayString());
+        sales.setSalesType(SalesType::Card);
+        QVERIFY(sales.okClick());
+        QCOMPARE(sales.totalText(), cents(cardSales).toDisplayString());
+
+        TR06 taxes(*db, state, prompter, clock, TR06::Mode::Normal);
+        taxes.setPickers(from, to);
+        QVERIFY(taxes.okClick());
+        QCOMPARE(taxes.totalText(), cents(taxTotal).toDisplayString());
+        taxes.setChargeType(ChargeType::ServiceCharge);
+        QVERIFY(taxes.okClick());
+        QCOMPARE(taxes.totalText(), cents(chargeTotal).toDisplayString());
+
+        // 30 litres at 2.40 less 4.5 litres sold, then 20 litres at 2.20.
+        TR09 stock(*db, state, prompter, clock);
+        const Cents value = (30000 - 500 * lagersSold) * 240 / 1000 + 20 * 220;
+        QCOMPARE(stock.totalValue().toPlainString(), cents(value).toPlainString());
     }
 };
 
