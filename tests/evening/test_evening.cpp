@@ -26,6 +26,11 @@
 #include "screens/main/TFMain.h"
 #include "screens/maintenance/TF01.h"
 #include "screens/maintenance/TF30.h"
+#include "screens/maintenance/TF40.h"
+#include "maintenance/ArchiveSplit.h"
+#include "data/UnitOfWork.h"
+#include "data/NewDataFolder.h"
+#include "TradingYearGenerator.h"
 #include "screens/reports/TR01.h"
 #include "screens/reports/TR06.h"
 #include "screens/reports/TR09.h"
@@ -216,6 +221,7 @@ class TestEvening : public QObject {
     Cents cashSales = 0, cardSales = 0;
     Cents startupCash = 0;
     Cents taxTotal = 0, chargeTotal = 0; // of the settled bills
+    QString earlierYear, thisYear; // "n bills, n lines, total" before the split
     QString voidedBill;                  // settled, then made void
     Cents voidedAmount = 0, voidedTax = 0, voidedCharge = 0;
     Cents accountCharge = 0; // the customer account's consumption
@@ -258,6 +264,30 @@ class TestEvening : public QObject {
         QTest::keyClicks(idEdit, id);
         QTest::keyClick(idEdit, Qt::Key_Return);
     }
+    // The bills of a year (by the number's prefix), their lines and what was paid.
+    static QString yearTotals(Database& d, const char* year) {
+        const QString prefix = QString::fromLatin1(year) + QLatin1Char('%');
+        const auto r = d.queryOne(
+            QStringLiteral("SELECT count(*) AS n, sum(NetPayment) AS s FROM BillA WHERE BillABillA LIKE ?"), {prefix});
+        const auto lines = d.scalar(QStringLiteral("SELECT count(*) FROM BillB WHERE BillBBillA LIKE ?"), {prefix});
+        return QStringLiteral("%1 bills, %2 lines, %3")
+            .arg(r->value(QStringLiteral("n")).toLongLong())
+            .arg(lines.toLongLong())
+            .arg(r->money(QStringLiteral("s")).toPlainString());
+    }
+
+    // Every bill of the earlier year is in the archive, whole; this year's are all live.
+    void checkTheArchive() {
+        const QStringList archives = ListArchiveFiles(state.dataFolder);
+        QCOMPARE(archives.size(), 1);
+        auto archive =
+            Database::open(ConnectionString::file(ArchiveFolder(state.dataFolder) + archives.first()));
+        QCOMPARE(yearTotals(*archive, "25"), earlierYear);
+        QCOMPARE(yearTotals(*db, "25"), QStringLiteral("0 bills, 0 lines, 0.00"));
+        QCOMPARE(yearTotals(*archive, "26"), QStringLiteral("0 bills, 0 lines, 0.00"));
+        QCOMPARE(yearTotals(*db, "26"), thisYear);
+    }
+
     QStringList printersUsed(size_t from) {
         QStringList names;
         for (size_t i = from; i < sink.jobs.size(); ++i)
@@ -680,6 +710,43 @@ private Q_SLOTS:
         QVERIFY2(prompter.answers.empty(), "a scripted answer was not asked for");
     }
 
+    // The business has a year of trading behind it (generated): its bills come into the live database.
+    void anEarlierYear() {
+        QTemporaryDir generated;
+        bench::TradingYearOptions options;
+        options.year = 2025;
+        options.billsPerDay = 3;
+        options.linesPerBill = 3;
+        options.openBillsAtEnd = 0;
+        const QString folder = generated.path() + QStringLiteral("/year/");
+        bench::GenerateTradingYear(folder, options);
+        auto from = Database::open(ConnectionString::file(LiveDatabasePath(folder)));
+        {
+            UnitOfWork work(*db);
+            for (const char* table : {"BillA", "BillB", "VoidBill"}) {
+                for (const Row& r : from->query(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table)))) {
+                    QStringList columns, marks;
+                    QVariantList values;
+                    for (int i = 0; i < r.columnCount(); ++i) {
+                        if (r.columnNames().at(i).compare(QLatin1String("AutoNum"), Qt::CaseInsensitive) == 0)
+                            continue;
+                        columns << SqlName(r.columnNames().at(i));
+                        marks << QStringLiteral("?");
+                        values << r.value(i);
+                    }
+                    db->exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                 .arg(QLatin1String(table), columns.join(QLatin1Char(',')),
+                                      marks.join(QLatin1Char(','))),
+                             values);
+                }
+            }
+            work.commit();
+        }
+        earlierYear = yearTotals(*from, "25");
+        thisYear = yearTotals(*db, "26");
+        QVERIFY(!earlierYear.startsWith(QLatin1String("0 ")));
+    }
+
     // The first check-in of April runs the month's maintenance: every bill number is there, the monthly
     // counters start again.
     void monthChange() {
@@ -693,9 +760,15 @@ private Q_SLOTS:
             // The screen runs its steps from its own event loop: answer its panels as they come, never
             // waiting inside that loop.
             int opened = 0;
+            bool splitOffered = false;
             QTimer answer;
             answer.setInterval(20);
             connect(&answer, &QTimer::timeout, [&] {
+                if (auto* split = qobject_cast<TF40*>(QApplication::activeModalWidget())) {
+                    splitOffered = true;
+                    split->okClick(); // runs the split, then closes
+                    return;
+                }
                 auto* form = qobject_cast<TF01*>(QApplication::activeModalWidget());
                 if (!form)
                     return;
@@ -721,9 +794,19 @@ private Q_SLOTS:
             answer.start();
             checkIn(*main, QStringLiteral("owner"), QStringLiteral("1234"));
             QCOMPARE(opened, 1);
+            if (!splitOffered) {
+                // A small file is not offered the split: the owner opens the trimming screen.
+                main.reset();
+                TF40 split(state, prompter, clock);
+                split.setScreenGeometry(QRect(0, 0, 800, 600));
+                split.showOnScreen();
+                split.okClick();
+                QVERIFY(split.finished());
+            }
         }
         db = folder->open();
         QCOMPARE(missing, QStringList());
+        checkTheArchive();
         QCOMPARE(value(QStringLiteral("SELECT SalesThisMonth FROM Pswd WHERE UserName = 'Owner'")).toDouble(),
                  0.0);
     }
