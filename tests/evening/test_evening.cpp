@@ -4,12 +4,16 @@
 #include "../screens/settings/SettingsScreenFixture.h"
 #include "EveningSetup.h"
 
+#include "TradingYearGenerator.h"
 #include "billing/CustomerAccounts.h"
+#include "data/NewDataFolder.h"
 #include "data/RegistryValues.h"
 #include "data/Settings.h"
 #include "data/SqlNames.h"
+#include "data/UnitOfWork.h"
 #include "data/WorkstationIni.h"
 #include "inventory/InventoryStore.h"
+#include "maintenance/ArchiveSplit.h"
 #include "screens/access/TStartCash.h"
 #include "screens/billing_keyboard/TF02A.h"
 #include "screens/billing_touch/TFCreditCard.h"
@@ -27,10 +31,6 @@
 #include "screens/maintenance/TF01.h"
 #include "screens/maintenance/TF30.h"
 #include "screens/maintenance/TF40.h"
-#include "maintenance/ArchiveSplit.h"
-#include "data/UnitOfWork.h"
-#include "data/NewDataFolder.h"
-#include "TradingYearGenerator.h"
 #include "screens/reports/TR01.h"
 #include "screens/reports/TR06.h"
 #include "screens/reports/TR09.h"
@@ -40,6 +40,7 @@
 #include "support/TempDataFolder.h"
 
 #include <QComboBox>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -221,7 +222,7 @@ class TestEvening : public QObject {
     Cents cashSales = 0, cardSales = 0;
     Cents startupCash = 0;
     Cents taxTotal = 0, chargeTotal = 0; // of the settled bills
-    QString earlierYear, thisYear; // "n bills, n lines, total" before the split
+    QString earlierYear, thisYear;       // "n bills, n lines, total" before the split
     QString voidedBill;                  // settled, then made void
     Cents voidedAmount = 0, voidedTax = 0, voidedCharge = 0;
     Cents accountCharge = 0; // the customer account's consumption
@@ -268,8 +269,10 @@ class TestEvening : public QObject {
     static QString yearTotals(Database& d, const char* year) {
         const QString prefix = QString::fromLatin1(year) + QLatin1Char('%');
         const auto r = d.queryOne(
-            QStringLiteral("SELECT count(*) AS n, sum(NetPayment) AS s FROM BillA WHERE BillABillA LIKE ?"), {prefix});
-        const auto lines = d.scalar(QStringLiteral("SELECT count(*) FROM BillB WHERE BillBBillA LIKE ?"), {prefix});
+            QStringLiteral("SELECT count(*) AS n, sum(NetPayment) AS s FROM BillA WHERE BillABillA LIKE ?"),
+            {prefix});
+        const auto lines =
+            d.scalar(QStringLiteral("SELECT count(*) FROM BillB WHERE BillBBillA LIKE ?"), {prefix});
         return QStringLiteral("%1 bills, %2 lines, %3")
             .arg(r->value(QStringLiteral("n")).toLongLong())
             .arg(lines.toLongLong())
@@ -462,10 +465,16 @@ private Q_SLOTS:
         lagersSold += 3;
         QVERIFY2(prompter.answers.empty(), "a scripted answer was not asked for");
     }
-    // Touch billing: a second bill on a table (lettered), a split, a merge, an emptied bill closed, a
-    // customer account seated.
+    // Touch billing by the waiter: a second bill on a table (lettered), a split, a merge, an emptied bill
+    // closed, a customer account seated.
     void touchBills() {
         clock.set(QDateTime(QDate(2026, 3, 14), QTime(20, 30)));
+        state.currentUserName = QStringLiteral("Lisa");
+        state.currentUserId = QStringLiteral("4567");
+        const auto owner = qScopeGuard([this] {
+            state.currentUserName = QStringLiteral("Owner");
+            state.currentUserId = QStringLiteral("1234");
+        });
         SetTouchScreen(*db, true);
         LoadSettingsCopies(*db, state.settings);
         TFVIPaccount::resetWindow();
@@ -584,6 +593,10 @@ private Q_SLOTS:
         QVERIFY(account);
         QCOMPARE(account->consumption, cents(accountCharge));
         QCOMPARE(account->availableCredit, cents(20000 - accountCharge));
+        // Her sales: every unit she booked at its price, before any discount.
+        const Cents booked = line(4, Lager) + line(2, Burger) + line(1, Cola) + line(2, Wine) +
+                             line(2, Lager) + line(1, Burger);
+        QCOMPARE(money(QStringLiteral("SELECT SalesToday FROM Pswd WHERE UserName = 'Lisa'")), cents(booked));
         QVERIFY2(prompter.answers.empty(), "a scripted answer was not asked for");
     }
 
@@ -724,7 +737,8 @@ private Q_SLOTS:
         {
             UnitOfWork work(*db);
             for (const char* table : {"BillA", "BillB", "VoidBill"}) {
-                for (const Row& r : from->query(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table)))) {
+                for (const Row& r :
+                     from->query(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table)))) {
                     QStringList columns, marks;
                     QVariantList values;
                     for (int i = 0; i < r.columnCount(); ++i) {
