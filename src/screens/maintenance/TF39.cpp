@@ -200,7 +200,6 @@ void TF39::reportClick(const QString& button) {
             return;
         }
         TF17 form(db, m_state, m_prompter, m_clock, this);
-        form.setTitle(form.title() + ReportText::ArchiveMark);
         form.execModal();
     }
 }
