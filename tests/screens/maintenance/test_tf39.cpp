@@ -1,10 +1,14 @@
 #include "../settings/SettingsScreenFixture.h"
+#include "access/Rights.h"
 #include "data/Money.h"
 #include "maintenance/ArchiveSplit.h"
+#include "maintenance/ArchiveViewer.h"
+#include "maintenance/UtilitiesTexts.h"
 #include "reports/ReportTexts.h"
 #include "screens/maintenance/TF17.h"
 #include "screens/maintenance/TF39.h"
 #include "screens/reports/TF04.h"
+#include "screens/reports/TR07.h"
 #include "support/ModalDriver.h"
 
 #include <QDateEdit>
@@ -61,6 +65,16 @@ struct ArchiveScreen {
         form->showOnScreen();
         QCoreApplication::processEvents();
         form->chooseArchive(0);
+    }
+    std::unique_ptr<Database> openArchive() {
+        return Database::open(ConnectionString::file(ArchiveFolder(state.dataFolder) + archive));
+    }
+    // A database on a server of another machine: reached over the network.
+    void onRemoteServer() {
+        ServerSettings remote;
+        remote.host = QStringLiteral("db1.local");
+        remote.database = QStringLiteral("vantorel");
+        WriteServerSettings(state.dataFolder, remote);
     }
 };
 
@@ -131,6 +145,91 @@ private Q_SLOTS:
         // The archive's last fourteen days: December's bill, not November's, and nothing of this year.
         QCOMPARE(invoices.size(), 1);
         QVERIFY(invoices.first().startsWith(QLatin1String("25000002|28/12/2025|13.00")));
+    }
+
+    void reprintRefusals_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("receipts off") << "receipts" << UtilitiesText::ReceiptsOff << QString();
+        QTest::newRow("no right") << "right" << RightsText::UtilityDenied << RightsText::DeniedCaption;
+        QTest::newRow("network") << "network" << RightsText::NetworkBlocked
+                                 << RightsText::NetworkBlockedCaption;
+        QTest::newRow("archive without bills")
+            << "bills" << UtilitiesText::NoSales << UtilitiesText::NoSalesCaption;
+    }
+    void reprintRefusals() {
+        QFETCH(QString, change);
+        QFETCH(QString, message);
+        QFETCH(QString, caption);
+        ArchiveScreen s;
+        auto live = s.folder.open();
+        auto archive = s.openArchive();
+        if (change == QLatin1String("receipts"))
+            live->exec(QStringLiteral("UPDATE Utility SET PrintInvoice = ?"), {false});
+        if (change == QLatin1String("right"))
+            s.state.currentUserName = QStringLiteral("Anna");
+        if (change == QLatin1String("bills")) {
+            archive->exec(QStringLiteral("DELETE FROM BillB"));
+            archive->exec(QStringLiteral("DELETE FROM BillA"));
+        }
+        const ServerSettings kept = ReadServerSettings(s.state.dataFolder);
+        if (change == QLatin1String("network"))
+            s.onRemoteServer();
+        s.state.archivePath = ArchiveFolder(s.state.dataFolder) + s.archive;
+        const bool allowed = ArchiveReprintAllowed(*live, *archive, s.state, s.prompter);
+        WriteServerSettings(s.state.dataFolder, kept);
+        QVERIFY(!allowed);
+        QCOMPARE(s.prompter.messages.size(), size_t(1));
+        QCOMPARE(s.prompter.lastMessage(), message);
+        QCOMPARE(s.prompter.messages.back().caption, caption);
+    }
+
+    // The inventory reports of an archive need its compositions; the check comes before the right.
+    void inventoryNeedsCompositions() {
+        ArchiveScreen s;
+        s.openArchive()->exec(QStringLiteral("DELETE FROM Association"));
+        s.open();
+        ModalDriver driver;
+        driver.whenOpen<TR07>([](TR07* report) { report->done(0); }, 20);
+        s.form->reportClick(QStringLiteral("InventoryAdditionBut"));
+        QCOMPARE(driver.ran(), 0);
+        QCOMPARE(s.prompter.lastMessage(), QStringLiteral("Please enter Menu Items first    "));
+        QCOMPARE(s.prompter.messages.back().caption, QStringLiteral("  Menu Items"));
+    }
+
+    void inventoryReportOpensOnTheArchive() {
+        ArchiveScreen s;
+        s.open();
+        QString heading;
+        ModalDriver driver;
+        driver.whenOpen<TR07>([&](TR07* report) {
+            heading = report->control<QLabel>(QStringLiteral("HeadingLab"))->text();
+            report->done(0);
+        });
+        s.form->reportClick(QStringLiteral("InventoryAdditionBut"));
+        QCOMPARE(driver.ran(), 1);
+        QVERIFY(heading.endsWith(ReportText::ArchiveMark));
+        QVERIFY(s.prompter.messages.empty());
+    }
+
+    void archiveEntryRefusals() {
+        ScriptedPrompter prompter;
+        {
+            QTemporaryDir empty;
+            ProgramState state;
+            state.dataFolder = empty.path() + QLatin1Char('/');
+            QVERIFY(!ArchiveScreenAllowed(state, prompter));
+            QCOMPARE(prompter.lastMessage(), ArchiveViewerText::NoArchive);
+            QCOMPARE(prompter.messages.back().caption, QStringLiteral("   Archive"));
+        }
+        ArchiveScreen s;
+        QVERIFY(ArchiveScreenAllowed(s.state, s.prompter));
+        QVERIFY(s.prompter.messages.empty());
+        s.onRemoteServer();
+        QVERIFY(!ArchiveScreenAllowed(s.state, s.prompter));
+        QCOMPARE(s.prompter.lastMessage(), RightsText::NetworkBlocked);
+        QCOMPARE(s.prompter.messages.back().caption, QStringLiteral("No Access"));
     }
 };
 
