@@ -14,6 +14,7 @@
 #include "screens/reports/TR01.h"
 #include "screens/reports/TR02.h"
 #include "screens/reports/TR04.h"
+#include "screens/reports/TR05.h"
 #include "screens/reports/TR06.h"
 #include "screens/reports/TR07.h"
 #include "screens/reports/TR08.h"
@@ -60,6 +61,7 @@ const ReportButton Buttons[] = {
     {"TaxReportBut", "Tax && Charges", "TR06", false},
     {"InventoryAdditionBut", "Inventory Addition", "TR07", true},
     {"InventoryAdjustmentBut", "Inventory Adjustment", "TR08", true},
+    {"VipReportBut", "VIP Accounts", "TR05", false},
 };
 
 } // namespace
@@ -207,6 +209,9 @@ void TF39::reportClick(const QString& button) {
     } else if (button == QLatin1String("InventoryAdjustmentBut")) {
         TR08 form(db, m_state, m_prompter, m_clock, this);
         form.execModal();
+    } else if (button == QLatin1String("VipReportBut")) {
+        TR05 form(db, m_state, m_prompter, m_clock, this);
+        form.run();
     }
 }
 

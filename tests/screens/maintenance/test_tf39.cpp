@@ -8,6 +8,7 @@
 #include "screens/maintenance/TF17.h"
 #include "screens/maintenance/TF39.h"
 #include "screens/reports/TF04.h"
+#include "screens/reports/TR05.h"
 #include "screens/reports/TR07.h"
 #include "support/ModalDriver.h"
 
@@ -211,6 +212,27 @@ private Q_SLOTS:
         QCOMPARE(driver.ran(), 1);
         QVERIFY(heading.endsWith(ReportText::ArchiveMark));
         QVERIFY(s.prompter.messages.empty());
+    }
+
+    // The customer accounts as the archive holds them.
+    void customerAccountsOnTheArchive() {
+        ArchiveScreen s;
+        s.openArchive()->exec(QStringLiteral("INSERT INTO StackedBill (Customer) VALUES ('Miller')"));
+        s.open();
+        QString heading;
+        QStringList rows;
+        ModalDriver driver;
+        driver.whenOpen<TR05>([&](TR05* report) {
+            heading = report->control<QLabel>(QStringLiteral("HeadingLab"))->text();
+            report->setListing(AccountListing::OpenAccounts);
+            rows = report->listRows();
+            report->done(0);
+        });
+        s.form->reportClick(QStringLiteral("VipReportBut"));
+        QCOMPARE(driver.ran(), 1);
+        QVERIFY(heading.endsWith(ReportText::ArchiveMark));
+        QCOMPARE(rows.size(), 1);
+        QVERIFY(rows.first().startsWith(QLatin1String("Miller")));
     }
 
     void archiveEntryRefusals() {
