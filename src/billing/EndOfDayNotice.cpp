@@ -39,4 +39,8 @@ QString EndOfDayNoticeText(const QDateTime& now) {
            FormatDateTimeVcl(now, QStringLiteral("dd-mm-yy")) + QStringLiteral(".");
 }
 
+QString EndOfDayClockText(const QDateTime& now) {
+    return FormatDateTimeVcl(now, QStringLiteral("dd-mm-yy     hh:nn:ss"));
+}
+
 } // namespace vantorel

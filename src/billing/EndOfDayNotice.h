@@ -25,4 +25,7 @@ bool BusinessDayEndedFlag();
 // The notice's text for the business day ending at the next 06:00.
 QString EndOfDayNoticeText(const QDateTime& now);
 
+// The notice's running clock: the date, then the time to the second.
+QString EndOfDayClockText(const QDateTime& now);
+
 } // namespace vantorel

@@ -35,6 +35,7 @@
 #include "screens/billing_keyboard/OrderEntryRegion.h"
 #include "screens/billing_keyboard/PaymentPanel.h"
 #include "screens/billing_keyboard/StartupCashPanel.h"
+#include "screens/billing_keyboard/TEOD.h"
 #include "screens/billing_keyboard/TF02A.h"
 #include "screens/billing_keyboard/TableBox.h"
 #include "screens/billing_keyboard/UserPhoto.h"
@@ -1105,8 +1106,7 @@ void TF02::tick() {
     const QDateTime now = m_clock.now();
     if (m_endOfDay.due(now)) {
         m_ticker->stop();
-        m_prompter.showMessage(EndOfDayNoticeText(now), QStringLiteral("Attention:"),
-                               Prompter::Icon::Information);
+        TEOD::ask(this, m_clock, QPoint(TEOD::Left, m_entry->geometry().bottom() + 1 + TEOD::GapBelowEntry));
         m_lastInput = m_clock.now();
         m_ticker->start();
         return;

@@ -3,6 +3,8 @@
 #include "data/Clock.h"
 #include "data/ProgramState.h"
 #include "data/Prompter.h"
+#include "platform/CupsPrintSink.h"
+#include "print/PlainLinesPrint.h"
 #include "print/ReportDataset.h"
 #include "print/ReportPrinting.h"
 #include "screens/preview/PreviewWindow.h"
@@ -182,7 +184,7 @@ void TF01::showPanel(Panel panel) {
     m_listPanel->setVisible(panel == Panel::Missing || panel == Panel::Service);
     m_usbPanel->setVisible(panel == Panel::Usb);
     m_results->setVisible(panel == Panel::Results);
-    m_print->setVisible(panel == Panel::Missing);
+    m_print->setVisible(panel == Panel::Missing || panel == Panel::Service);
     if (panel == Panel::Missing) {
         m_listTitle->setText(
             QStringLiteral("Missing Bills (%1)").arg(m_clock.now().toString(QStringLiteral("yyyy"))));
@@ -205,6 +207,11 @@ void TF01::nextClick() {
 }
 
 void TF01::printClick() {
+    if (m_panel == Panel::Service) {
+        PrintSink& sink = m_sink ? *m_sink : static_cast<PrintSink&>(CupsPrintSink::instance());
+        PrintPlainLines(QStringLiteral("Maintenance required..."), m_run.setupLines, sink, m_prompter);
+        return;
+    }
     const QStringList& rows = m_run.missing.numbers;
     const auto tmpl =
         LoadReportTemplate(m_state.dataFolder, QStringLiteral("PRINT/REPORTS/MissingBills.frf"), m_prompter);

@@ -15,6 +15,7 @@ class QPushButton;
 
 namespace vantorel {
 
+class PrintSink;
 class Prompter;
 struct ProgramState;
 
@@ -30,6 +31,9 @@ public:
     void setDriveFinder(std::function<std::vector<RemovableDrive>()> finder) {
         m_findDrives = std::move(finder);
     }
+
+    // Where the setup gaps are printed (the system's printers by default).
+    void setPrintSink(PrintSink& sink) { m_sink = &sink; }
 
     void runSteps(); // on the first activation; "Done" is ignored while it runs
     void nextClick();
@@ -54,6 +58,7 @@ private:
     Prompter& m_prompter;
     const Clock& m_clock;
     std::function<std::vector<RemovableDrive>()> m_findDrives;
+    PrintSink* m_sink = nullptr;
     MaintenanceRun m_run;
     std::optional<RemovableDrive> m_drive;
     Panel m_panel = Panel::Missing;

@@ -6,7 +6,10 @@
 #include "data/Prompter.h"
 #include "platform/CupsPrintSink.h"
 #include "print/InvoiceReprint.h"
+#include "reports/ReportStore.h"
+#include "reports/ReportTexts.h"
 #include "screens/settings/SettingsControls.h"
+#include "ui/GradientPanel.h"
 #include "ui/RunGuarded.h"
 
 #include <QCheckBox>
@@ -63,7 +66,18 @@ TF17::TF17(Database& db, ProgramState& state, Prompter& prompter, const Clock& c
     setWindowTitle(QStringLiteral("Reprint Invoice"));
     setTitle(QStringLiteral("Reprint Invoice"));
     buildControls();
-    last14Days();
+    if (m_state.archivePath.isEmpty()) {
+        last14Days();
+        return;
+    }
+    setTitle(title() + ReportText::ArchiveMark);
+    titleBar()->setTextColor(Qt::red);
+    // Days counted back from today find nothing in an archive of earlier years: the list starts with the
+    // archive's own last 14 days, and the dates are chosen by hand.
+    m_last14->hide();
+    std::optional<QDateTime> last;
+    if (RunGuarded(m_prompter, [&] { last = ReportStore(m_db).lastBillDate(); }) && last)
+        last14DaysTo(BusinessDayStartAt(*last).date());
 }
 
 void TF17::buildControls() {
@@ -104,9 +118,9 @@ void TF17::buildControls() {
         });
         y += 32;
     }
-    connect(
-        MakeButton(QStringLiteral("Last 14 days"), QStringLiteral("Last14But"), c, QRect(640, 140, 140, 32)),
-        &QPushButton::clicked, this, [this] { last14Days(); });
+    m_last14 =
+        MakeButton(QStringLiteral("Last 14 days"), QStringLiteral("Last14But"), c, QRect(640, 140, 140, 32));
+    connect(m_last14, &QPushButton::clicked, this, [this] { last14Days(); });
 
     const char* captions[4] = {"Invoice Number", "Customer Name", "Invoice Amount", "Credit Card Number"};
     const char* names[4] = {"ByNumberRadio", "ByNameRadio", "ByAmountRadio", "ByCardRadio"};
@@ -213,10 +227,13 @@ void TF17::setDateFilter(bool on) {
 }
 
 void TF17::last14Days() {
-    const QDate today = BusinessDayStartAt(m_clock.now()).date();
+    last14DaysTo(BusinessDayStartAt(m_clock.now()).date());
+}
+
+void TF17::last14DaysTo(const QDate& lastDay) {
     const QSignalBlocker a(m_from), b(m_to);
-    m_from->setDate(today.addDays(-13));
-    m_to->setDate(today);
+    m_from->setDate(lastDay.addDays(-13));
+    m_to->setDate(lastDay);
     m_dateFilter->setChecked(true);
     load();
 }

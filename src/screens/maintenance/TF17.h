@@ -6,6 +6,7 @@
 class QCheckBox;
 class QDateEdit;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QTableWidget;
 
@@ -38,6 +39,7 @@ private:
     void buildControls();
     void load();
     void showLines();
+    void last14DaysTo(const QDate& lastDay);
     ReprintFilter currentFilter() const;
 
     Database& m_db;
@@ -51,6 +53,7 @@ private:
     QCheckBox* m_dateFilter = nullptr;
     QDateEdit* m_from = nullptr;
     QDateEdit* m_to = nullptr;
+    QPushButton* m_last14 = nullptr;
     QRadioButton* m_by[4] = {};
     QLineEdit* m_searchText = nullptr;
 };

@@ -6,15 +6,18 @@
 #include "data/Formats.h"
 #include "data/ProgramState.h"
 #include "data/Prompter.h"
-#include "data/Settings.h"
 #include "maintenance/ArchiveSplit.h"
+#include "maintenance/ArchiveViewer.h"
 #include "reports/ReportTexts.h"
 #include "screens/maintenance/TF17.h"
 #include "screens/reports/TF04.h"
 #include "screens/reports/TR01.h"
 #include "screens/reports/TR02.h"
 #include "screens/reports/TR04.h"
+#include "screens/reports/TR05.h"
 #include "screens/reports/TR06.h"
+#include "screens/reports/TR07.h"
+#include "screens/reports/TR08.h"
 #include "screens/settings/SettingsControls.h"
 #include "ui/RunGuarded.h"
 #include "ui/WindowHelpers.h"
@@ -30,16 +33,11 @@ namespace vantorel {
 namespace {
 
 const QString Header = QStringLiteral("Archive");
-const QString NoArchive = QStringLiteral(
-    "There are no files in the archive that can be analyzed.\n\nVantorel will trim its database once a year, "
-    "on "
-    "the first working day\nin February and archive the old data for later acces and analysis.");
 const QString Note = QStringLiteral(
     "Please realize that you are going to work with an archive file that contains historical data collected "
     "during the selected period. \r\rThe period buttons [Today], [Yesterday], ect. are not available and you "
     "should make a manual selection.\r\rPlease select periods for analysis applicable to the selected "
     "period.");
-const QString Disabled = QStringLiteral("This function is disabled in Archive!  ");
 
 QString shownDate(const QString& yymmdd) {
     const QDate d = QDate::fromString(QStringLiteral("20") + yymmdd, QStringLiteral("yyyyMMdd"));
@@ -50,25 +48,27 @@ struct ReportButton {
     const char* name;
     const char* caption;
     const char* code;
+    bool inventory;
 };
 const ReportButton Buttons[] = {
-    {"TotalSalesBut", "Total Sales", "TR01"},
-    {"SalesByItemBut", "Sales by Menu Item", "TR02"},
-    {"SalesByUserBut", "Item Sales By User", "TR14"},
-    {"ChartBut", "Sales Chart\nLast 4 weeks", "TR01"},
-    {"InvoiceListBut", "Paid, Pending and Void", "TR04"},
-    {"CommentsBut", "Comment on Invoice", "TF04"},
-    {"ReprintBut", "Reprint Invoice", "TF17"},
-    {"TaxReportBut", "Tax && Charges", "TR06"},
+    {"TotalSalesBut", "Total Sales", "TR01", false},
+    {"SalesByItemBut", "Sales by Menu Item", "TR02", false},
+    {"SalesByUserBut", "Item Sales By User", "TR14", false},
+    {"ChartBut", "Sales Chart\nLast 4 weeks", "TR01", false},
+    {"InvoiceListBut", "Paid, Pending and Void", "TR04", false},
+    {"CommentsBut", "Comment on Invoice", "TF04", false},
+    {"ReprintBut", "Reprint Invoice", "TF17", false},
+    {"TaxReportBut", "Tax && Charges", "TR06", false},
+    {"InventoryAdditionBut", "Inventory Addition", "TR07", true},
+    {"InventoryAdjustmentBut", "Inventory Adjustment", "TR08", true},
+    {"VipReportBut", "VIP Accounts", "TR05", false},
 };
 
 } // namespace
 
 void TF39::open(ProgramState& state, Prompter& prompter, const Clock& clock, QWidget* parent) {
-    if (ListArchiveFiles(state.dataFolder).isEmpty()) {
-        prompter.showMessage(NoArchive, QStringLiteral("   Archive"), Prompter::Icon::Information);
+    if (!ArchiveScreenAllowed(state, prompter))
         return;
-    }
     TF39 screen(state, prompter, clock, parent);
     screen.execModal();
 }
@@ -108,7 +108,7 @@ TF39::TF39(ProgramState& state, Prompter& prompter, const Clock& clock, QWidget*
     for (const ReportButton& b : Buttons) {
         const QString name = QString::fromLatin1(b.name);
         QPushButton* button = MakeButton(QString::fromLatin1(b.caption), name, m_buttons,
-                                         QRect(20 + (i % 3) * 230, 20 + (i / 3) * 90, 210, 70));
+                                         QRect(20 + (i % 3) * 230, 10 + (i / 3) * 68, 210, 58));
         connect(button, &QPushButton::clicked, this,
                 [this, name] { RunGuarded(m_prompter, [this, name] { reportClick(name); }); });
         ++i;
@@ -168,12 +168,26 @@ void TF39::reportClick(const QString& button) {
     if (found == std::end(Buttons) || m_state.archivePath.isEmpty())
         return;
     if (button == QLatin1String("SalesByUserBut") || button == QLatin1String("ChartBut")) {
-        m_prompter.showMessage(Disabled, QStringLiteral("   Disabled"), Prompter::Icon::Information);
+        m_prompter.showMessage(ReportText::ArchiveDisabled, ReportText::ArchiveDisabledCaption,
+                               Prompter::Icon::Information);
         return;
     }
+    Database& db = m_archive.db();
+    if (button == QLatin1String("ReprintBut")) {
+        // The reprint checks receipts, the right and the bills in an order of its own.
+        ProgramState live = m_state;
+        live.archivePath.clear();
+        ConnectionHolder liveConnection(live);
+        if (!ArchiveReprintAllowed(liveConnection.db(), db, m_state, m_prompter))
+            return;
+        TF17 form(db, m_state, m_prompter, m_clock, this);
+        form.execModal();
+        return;
+    }
+    if (found->inventory && !ArchiveInventoryAllowed(db, m_prompter))
+        return;
     if (!allowed(QString::fromLatin1(found->code)))
         return;
-    Database& db = m_archive.db();
     if (button == QLatin1String("TotalSalesBut")) {
         TR01 form(db, m_state, m_prompter, m_clock, this);
         form.execModal();
@@ -189,19 +203,15 @@ void TF39::reportClick(const QString& button) {
     } else if (button == QLatin1String("TaxReportBut")) {
         TR06 form(db, m_state, m_prompter, m_clock, TR06::Mode::Normal, this);
         form.execModal();
-    } else if (button == QLatin1String("ReprintBut")) {
-        ProgramState live = m_state;
-        live.archivePath.clear();
-        ConnectionHolder liveConnection(live);
-        if (!ReadUtility(liveConnection.db()).printInvoice) {
-            m_prompter.showMessage(
-                QStringLiteral("You have selected not to print bills!   \nReprint Invoice not available..."),
-                QStringLiteral("  Invoices"), Prompter::Icon::Information);
-            return;
-        }
-        TF17 form(db, m_state, m_prompter, m_clock, this);
-        form.setTitle(form.title() + ReportText::ArchiveMark);
+    } else if (button == QLatin1String("InventoryAdditionBut")) {
+        TR07 form(db, m_state, m_prompter, m_clock, this);
         form.execModal();
+    } else if (button == QLatin1String("InventoryAdjustmentBut")) {
+        TR08 form(db, m_state, m_prompter, m_clock, this);
+        form.execModal();
+    } else if (button == QLatin1String("VipReportBut")) {
+        TR05 form(db, m_state, m_prompter, m_clock, this);
+        form.run();
     }
 }
 

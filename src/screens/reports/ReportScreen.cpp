@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimeEdit>
+#include <algorithm>
 
 namespace vantorel {
 
@@ -77,7 +78,13 @@ void ReportScreen::buildFrame(const QString& heading) {
         const PeriodButton which = p.button;
         connect(b, &QPushButton::clicked, this, [this, which] { periodClick(which); });
         y += 40;
+        // An archive holds earlier years: "today" or "this month" would find nothing in it, so the period
+        // is always typed, with the pickers where the buttons were.
+        if (isArchive())
+            b->hide();
     }
+    if (isArchive())
+        y = PeriodTop;
     const bool times = m_pickers == Pickers::DatesAndTimes;
     MakeLabel(QStringLiteral("FROM"), c, QRect(PeriodLeft, y + 6, 60, 24), 13, true);
     m_fromDate = new QDateEdit(c);
@@ -122,6 +129,12 @@ void ReportScreen::showSpan() {
     const QString f = QStringLiteral("dd MMM yyyy");
     m_span->setText(QLocale(QLocale::English).toString(span->first, f) + QStringLiteral(" - ") +
                     QLocale(QLocale::English).toString(span->second, f));
+    if (!isArchive())
+        return;
+    // The archive's last month of business, rather than a today the archive cannot hold.
+    const QDate last = BusinessDate(span->second);
+    const QDate first = std::max(BusinessDate(span->first), QDate(last.year(), last.month(), 1));
+    setPickers(QDateTime(first, QTime(6, 0)), QDateTime(m_fromTime ? last.addDays(1) : last, QTime(6, 0)));
 }
 
 void ReportScreen::setPickers(const QDateTime& from, const QDateTime& to) {
@@ -146,7 +159,7 @@ bool ReportScreen::hasRight(const QString& code) {
 }
 
 bool ReportScreen::periodClick(PeriodButton button) {
-    if (m_collecting || !readyForPeriod())
+    if (isArchive() || m_collecting || !readyForPeriod())
         return false;
     if (NeedsLongPeriodRight(button) && !hasRight(longPeriodCode()))
         return false;

@@ -4,6 +4,7 @@
 #include "data/WorkstationIni.h"
 #include "screens/access/TFuserID.h"
 #include "screens/billing_keyboard/BillCommentPanel.h"
+#include "screens/billing_keyboard/TEOD.h"
 #include "support/ModalDriver.h"
 
 #include <QFile>
@@ -207,17 +208,32 @@ private Q_SLOTS:
         KeyboardScreen s;
         s.openTable(QStringLiteral("4"));
         s.clock.set(QDateTime(QDate(2026, 3, 15), QTime(5, 45, 0)));
+        const size_t messagesBefore = s.prompter.messages.size();
+        QString shown;
+        QPoint at;
+        ModalDriver driver;
+        driver.whenOpen<TEOD>([&](TEOD* notice) {
+            shown = notice->text()->text();
+            at = notice->designPosition();
+            QTest::keyClick(notice->field(), Qt::Key_Return);
+        });
         s.form->tick();
-        QCOMPARE(s.prompter.messages.back().caption, QStringLiteral("Attention:"));
-        QCOMPARE(
-            s.prompter.lastMessage(),
-            QStringLiteral("Accounting is from 6:00 a.m. on Saturday to 6:00 a.m. on Sunday\r\rAfter 6:00 "
-                           "a.m. you will not be able to edit orders on any open accounts! \rPayment of "
-                           "these bills will be recorded on 15-03-26."));
-        const size_t shown = s.prompter.messages.size();
+        QCOMPARE(driver.ran(), 1);
+        QCOMPARE(shown,
+                 QStringLiteral("Accounting is from 6:00 a.m. on Saturday to 6:00 a.m. on Sunday\n\nAfter "
+                                "6:00 a.m. you will not be able to edit orders on any open accounts! \n"
+                                "Payment of these bills will be recorded on 15-03-26."));
+        // Below the entry region, over the bill's lines.
+        QCOMPARE(at, QPoint(TEOD::Left, 406));
+        QVERIFY(BusinessDayEndedFlag());
+        QCOMPARE(s.prompter.messages.size(), messagesBefore);
+
+        // The next tick of the same morning shows nothing more.
+        ModalDriver again;
+        again.whenOpen<TEOD>([](TEOD* notice) { notice->okButton()->click(); }, 20);
         s.clock.advanceSeconds(1);
         s.form->tick();
-        QCOMPARE(s.prompter.messages.size(), shown);
+        QCOMPARE(again.ran(), 0);
     }
 };
 

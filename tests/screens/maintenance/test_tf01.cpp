@@ -1,5 +1,7 @@
+#include "../../print/RecordingPrintSink.h"
 #include "../settings/SettingsScreenFixture.h"
 #include "print/DataFolderFiles.h"
+#include "print/PrintTexts.h"
 #include "print/ReportPrinting.h"
 #include "screens/maintenance/TF01.h"
 
@@ -19,9 +21,11 @@ struct Screen {
     FixedClock clock{QDateTime(QDate(2026, 3, 1), QTime(9, 0))};
     std::unique_ptr<TF01> form;
 
-    explicit Screen(const QStringList& bills) {
+    explicit Screen(const QStringList& bills, bool costGaps = false) {
         state.dataFolder = folder.path();
         auto db = folder.open();
+        if (costGaps)
+            db->exec(QStringLiteral("UPDATE Items SET Cost = 0"));
         for (const QString& b : bills)
             db->exec(QStringLiteral("INSERT INTO BillA (BillABillA, InDate, PayMode) VALUES (?, ?, ?)"),
                      {b, QDateTime(QDate(2026, 2, 10), QTime(12, 0)), QStringLiteral("Cash")});
@@ -91,6 +95,30 @@ private Q_SLOTS:
         s.child<QPushButton>(QStringLiteral("UsbNoBut"))->click();
         QVERIFY(s.child<QWidget>(QStringLiteral("ResultsPan"))->isVisible());
         QVERIFY(s.child<QPushButton>(QStringLiteral("BackupBut"))->isHidden());
+    }
+
+    // "Print" on the setup gaps sends them, as they are listed, to the default printer.
+    void printsTheSetupGaps() {
+        Screen s({QStringLiteral("26000001")}, true);
+        test::RecordingPrintSink sink;
+        s.form->setPrintSink(sink);
+        QTRY_VERIFY_WITH_TIMEOUT(s.child<QWidget>(QStringLiteral("ListPan"))->isVisible(), 20000);
+        QCOMPARE(s.child<QLabel>(QStringLiteral("ListTitle"))->text(),
+                 QStringLiteral("Maintenance required..."));
+        QCOMPARE(s.listed().filter(QStringLiteral("Cost for ")).size(), 1);
+        auto* print = s.child<QPushButton>(QStringLiteral("PrintBut"));
+        QVERIFY(print->isVisible());
+        print->click(); // no printer: said so, nothing sent
+        QCOMPARE(s.prompter.lastMessage(), PrintText::NoPrinterSet());
+        QVERIFY(sink.jobs.empty());
+        sink.printers = {QStringLiteral("Office")};
+        sink.defaultName = QStringLiteral("Office");
+        print->click();
+        QCOMPARE(sink.jobs.size(), size_t(1));
+        QCOMPARE(sink.jobs[0].printer, QStringLiteral("Office"));
+        QCOMPARE(sink.jobs[0].format, PrintSink::Format::Pdf);
+        s.child<QPushButton>(QStringLiteral("NextBut"))->click();
+        QVERIFY(s.child<QWidget>(QStringLiteral("UsbPan"))->isVisible());
     }
 
     // "Print" of the missing numbers uses a template every new data folder receives.
