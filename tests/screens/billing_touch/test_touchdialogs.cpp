@@ -190,12 +190,14 @@ private Q_SLOTS:
             QVERIFY(QKeySequence::mnemonic(c->row(0)->text()).isEmpty());
             QVERIFY(QKeySequence::mnemonic(c->row(1)->text()).isEmpty());
             // Alt+J would choose "Tom & Jerry" if its "&" marked a shortcut.
+            QCOMPARE(c->shownNames(), (QStringList{QStringLiteral("Jo&&Co"), QStringLiteral("Tom & Jerry")}));
             QTest::keyClick(c, Qt::Key_J, Qt::AltModifier);
             QVERIFY(c->isVisible());
-            QTest::mouseClick(c->row(0), Qt::LeftButton);
+            QTest::mouseClick(c->row(1), Qt::LeftButton);
         });
         QCOMPARE(TFVIPaccount::ask(&screen, accounts).value_or(QString()), QStringLiteral("Tom & Jerry"));
-        QCOMPARE(captions, QStringLiteral("Tom && Jerry|Jo&&&&Co"));
+        // Listed in name order; each "&" doubled is what a push button shows as one.
+        QCOMPARE(captions, QStringLiteral("Jo&&&&Co|Tom && Jerry"));
     }
 
     void creditCard() {
