@@ -30,9 +30,8 @@ qint64 storeTaxColumns(Database& db, const SettingsCopies& s, const FirstPrintPa
     const QString sql =
         QStringLiteral(
             "UPDATE BillA SET SalesTax = ?, GovTax = ?, SalesTaxPerc = ?, GovTaxPerc = ?, TaxOnBill = ?, "
-            "ServChargePerc = ?, ServChargeOnBill = ?, ServCharge = ?, PrintBill = ? WHERE BillABillA = ? "
-            "AND "
-            "PayMode = ? AND %1 = ?")
+            "ServChargePerc = ?, ServChargeOnBill = ?, ServCharge = ?, PrintBill = ? WHERE "
+            "BillABillA = ? AND PayMode = ? AND %1 = ?")
             .arg(SqlName(QStringLiteral("Void")));
     const QVariantList params{
         QVariant::fromValue(PercentOfToCents(p.base, s.salesTaxRate)),

@@ -205,7 +205,8 @@ private Q_SLOTS:
         f.prompter.answers = {Answer::Yes};
         QCOMPARE(BookDelivery(*f.db, f.state, f.clock, f.prompter, e), !stored.isEmpty());
         if (stored.isEmpty()) {
-            QVERIFY(f.prompter.messages.back().text.startsWith(QStringLiteral("The invoice number may hold")));
+            QVERIFY(
+                f.prompter.messages.back().text.startsWith(QStringLiteral("The invoice number may hold")));
             QCOMPARE(f.everything(), before);
             e.invoiceNr = QStringLiteral("A1");
             f.prompter.answers = {Answer::Yes};
