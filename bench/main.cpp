@@ -309,6 +309,13 @@ int run(const QString& folder, const Figures& f) {
         [&] { PrintReset(*db, prompter, bill.billNumber); });
     line(QStringLiteral("first print: compute + commit"), firstPrintMs, QStringLiteral("durable insert"),
          insertMs);
+    if (db->driver().roundTrips() > 0) {
+        PrintReset(*db, prompter, bill.billNumber);
+        exchanges([&] {
+            FirstPrintOpen open = OpenFirstPrint(*db, state, prompter, bill.billNumber, 0);
+            CommitFirstPrint(*db, state, prompter, clock, open.panel);
+        });
+    }
 
     // Settlement in cash of a first-printed bill of three lines, then its final receipt.
     QString toSettle;

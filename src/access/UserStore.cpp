@@ -39,7 +39,11 @@ UserRefusal ownerProtected() {
 std::optional<UserRefusal> checkName(const QString& name) {
     if (name.contains(QLatin1Char('\'')))
         return QuoteNotAllowed();
-    if (name.trimmed().isEmpty() || name.size() > UserNameMaxLength)
+    if (const QString why = TypedTextRefusal(name, QStringLiteral("The name"), UserNameMaxLength);
+        !why.isEmpty())
+        return UserRefusal{why, QStringLiteral("  User ID"), Prompter::Icon::Exclamation,
+                           UserRefusal::Field::Name};
+    if (name.trimmed().isEmpty())
         return UserRefusal{QStringLiteral("Please enter your Name and a FOUR number User ID."),
                            QStringLiteral("  User ID"), Prompter::Icon::Exclamation,
                            UserRefusal::Field::Name};

@@ -1,6 +1,7 @@
 #include "billing/BillComment.h"
 
 #include "billing/BillStore.h"
+#include "billing/BillingMessages.h"
 #include "data/Database.h"
 #include "data/Prompter.h"
 #include "data/UnitOfWork.h"
@@ -49,6 +50,7 @@ BillingOutcome SetBillComment(Database& db, Prompter& prompter, const QString& b
         return BillingOutcome::Refused;
     }
     enum class Stop { None, Closed, TooLong } stop = Stop::None;
+    QString why;
     {
         UnitOfWork work(db);
         const auto header = ReadOpenBill(db, bill);
@@ -57,7 +59,8 @@ BillingOutcome SetBillComment(Database& db, Prompter& prompter, const QString& b
         } else {
             // The note as stored now: another workstation may have added one since the panel opened.
             const BillCommentView now = SplitBillRemark(header->remark);
-            if (comment.size() > now.maxLength) {
+            why = TypedTextRefusal(comment, QStringLiteral("The bill comment"), now.maxLength);
+            if (!why.isEmpty()) {
                 stop = Stop::TooLong;
             } else {
                 SetBillRemark(db, bill, joined(now.note, comment));
@@ -67,10 +70,8 @@ BillingOutcome SetBillComment(Database& db, Prompter& prompter, const QString& b
     }
     if (stop == Stop::Closed)
         return ReportClosed(prompter);
-    if (stop == Stop::TooLong) {
-        prompter.beep(0);
-        return BillingOutcome::Refused;
-    }
+    if (stop == Stop::TooLong)
+        return Refuse(prompter, BillingMessage::TextRefused(why));
     return BillingOutcome::Done;
 }
 

@@ -13,6 +13,7 @@
 #include "data/EventLog.h"
 #include "data/ProgramState.h"
 #include "data/Prompter.h"
+#include "data/SqlDateTime.h"
 #include "data/SqlNames.h"
 #include "data/UnitOfWork.h"
 
@@ -87,35 +88,6 @@ bool sameLineKind(const BillLine& l, const QString& item, int discountPercent, M
            l.price == price;
 }
 
-// Adds units to the first line of the business day with the same item, discount and price, or appends one.
-// Returns the line's number as written (RenumberLines may change it).
-QString addUnits(Database& db, const QString& bill, const QDateTime& dayStart, const QDateTime& now,
-                 const QString& item, int n, int discountPercent, Money price, Money itemCost) {
-    const Money amount = LineAmount(price, n, discountPercent);
-    for (const BillLine& l : ReadLines(db, bill, dayStart)) {
-        if (!sameLineKind(l, item, discountPercent, price))
-            continue;
-        db.exec(
-            QStringLiteral("UPDATE BillB SET Quantity = Quantity + ?, SumItem = SumItem + ?, ItemsPayment = "
-                           "ItemsPayment + ?, OrderDate = ? WHERE BillBBillA = ? AND BillNoItem = ?"),
-            {n, QVariant::fromValue(price.times(n)), QVariant::fromValue(amount), now, bill, l.lineNumber});
-        return l.lineNumber;
-    }
-    BillLine line;
-    line.billNumber = bill;
-    line.lineNumber = SpareLineNumber(db, bill);
-    line.item = item;
-    line.quantity = n;
-    line.price = price;
-    line.sumItem = price.times(n);
-    line.discountPercent = discountPercent;
-    line.amount = amount;
-    line.itemCost = itemCost;
-    line.orderDate = now;
-    InsertLine(db, line);
-    return line.lineNumber;
-}
-
 // The number, after renumbering, of the line of that kind booked at `now` (or the last of its kind).
 QString lineNumberOf(Database& db, const QString& bill, const QString& item, int discountPercent, Money price,
                      const QDateTime& now) {
@@ -125,6 +97,33 @@ QString lineNumberOf(Database& db, const QString& bill, const QString& item, int
             found = l.lineNumber;
     }
     return found;
+}
+
+// lineNumberOf on the lines held here.
+QString lineNumberOf(const std::vector<BillLine>& lines, const QString& item, int discountPercent,
+                     Money price, const QDateTime& now) {
+    QString found;
+    for (const BillLine& l : lines) {
+        if (sameLineKind(l, item, discountPercent, price) && (found.isEmpty() || l.orderDate == now))
+            found = l.lineNumber;
+    }
+    return found;
+}
+
+// The held line with that number, changed to hold `quantity` units (or removed at 0).
+void changeHeldLine(std::vector<BillLine>& lines, const QString& lineNumber, int quantity) {
+    for (auto it = lines.begin(); it != lines.end(); ++it) {
+        if (it->lineNumber != lineNumber)
+            continue;
+        if (quantity == 0) {
+            lines.erase(it);
+        } else {
+            it->quantity = quantity;
+            it->sumItem = it->price.times(quantity);
+            it->amount = LineAmount(it->price, quantity, it->discountPercent);
+        }
+        return;
+    }
 }
 
 int unitsOfKind(const std::vector<BillLine>& lines, const QString& item, int discountPercent, Money price) {
@@ -193,11 +192,18 @@ QString miscellaneousValues(Money price, Money cost, int quantity, int discountP
     return text;
 }
 
+// The lines left are known; the slip state and the account are asked together (one exchange with a server
+// engine, which carries the writes held so far).
 void finishLineResult(Database& db, LineResult& result, int linesLeft, const QString& account) {
-    result.orderSlipPending = OrderSlipPending(db);
-    result.linesLeft = linesLeft;
+    std::vector<std::pair<QString, QVariantList>> reads{
+        {QStringLiteral("SELECT count(*) AS n FROM BarSlip"), {}}};
     if (!account.isEmpty())
-        result.account = LoadCustomerAccountStatus(db, account);
+        reads.push_back({QStringLiteral("SELECT * FROM StackedBill WHERE Customer = ?"), {account}});
+    const std::vector<Rows> rows = db.queryAll(reads);
+    result.orderSlipPending = !rows[0].empty() && rows[0].front().integer(QStringLiteral("n")) > 0;
+    result.linesLeft = linesLeft;
+    if (!account.isEmpty() && !rows[1].empty())
+        result.account = CustomerAccountStatusFromRow(rows[1].front());
 }
 
 void finishLineResult(Database& db, LineResult& result, const QString& bill, const QString& account) {
@@ -211,16 +217,20 @@ void finishLineResult(Database& db, LineResult& result, const QString& bill, con
         result.account = LoadCustomerAccountStatus(db, account);
 }
 
-// The bill while it is open, with its lines, read together.
+// The bill while it is open, with its lines and the item's incentive, read together.
 struct OpenBillLines {
     std::optional<BillHeader> bill;
     std::vector<BillLine> lines;
+    Money incentive;
 };
-OpenBillLines readOpenBillLines(Database& db, const QString& number) {
+OpenBillLines readOpenBillLines(Database& db, const QString& number, const QString& item) {
     const std::vector<Rows> rows =
         db.queryAll({{QStringLiteral("SELECT * FROM BillA WHERE BillABillA = ?"), {number}},
-                     {QStringLiteral("SELECT * FROM BillB WHERE BillBBillA = ?"), {number}}});
+                     {QStringLiteral("SELECT * FROM BillB WHERE BillBBillA = ?"), {number}},
+                     {QStringLiteral("SELECT Incentive FROM Items WHERE Desc1 = ?"), {item}}});
     OpenBillLines read;
+    if (!rows[2].empty())
+        read.incentive = rows[2].front().money(QStringLiteral("Incentive"));
     if (rows[0].empty())
         return read;
     BillHeader header = HeaderFromRow(rows[0].front());
@@ -404,7 +414,7 @@ LineResult DeleteItemFromBill(Database& db, const ProgramState& state, Prompter&
         result.outcome = Refuse(prompter, BillingMessage::InvalidInput());
         return result;
     }
-    const OpenBillLines read = readOpenBillLines(db, ref.billNumber);
+    const OpenBillLines read = readOpenBillLines(db, ref.billNumber, ref.item);
     const auto& before = read.bill;
     if (!before) {
         result.outcome = ReportClosed(prompter);
@@ -415,7 +425,7 @@ LineResult DeleteItemFromBill(Database& db, const ProgramState& state, Prompter&
         return result;
     }
     int n = request.quantity;
-    const bool incentiveItem = IsIncentiveItem(db, state, ref.item);
+    const bool incentiveItem = state.settings.incentivesInUse && read.incentive > Money();
     const int allowed = incentiveItem
                             ? IncentiveMessage(db, state, prompter, ref.billNumber,
                                                QStringLiteral(" delete "), ref.item, ref.discountPercent, n)
@@ -443,7 +453,7 @@ LineResult DeleteItemFromBill(Database& db, const ProgramState& state, Prompter&
     Stop stop;
     {
         UnitOfWork work(db);
-        const OpenBillLines current = readOpenBillLines(db, ref.billNumber);
+        LineChangeReads current = ReadForLineChange(db, state, ref.billNumber, ref.item);
         const auto& bill = current.bill;
         const auto line = bill ? FindShownLine(current.lines, ref) : std::nullopt;
         if (!bill) {
@@ -452,7 +462,7 @@ LineResult DeleteItemFromBill(Database& db, const ProgramState& state, Prompter&
             stop = Stop::changed();
         } else {
             SalesToPassword(db, state, -n, line->discountPercent, line->price);
-            UpdateOrderSlip(db, state, bill->table, line->item, -n);
+            UpdateOrderSlip(db, state, bill->table, line->item, -n, current.kitchen, current.slipRows);
             if (incentiveItem)
                 UpdateDailyIncentive(db, state, clock, bill->number, line->item, -n, line->discountPercent);
             if (IsMiscellaneous(line->item)) {
@@ -465,15 +475,18 @@ LineResult DeleteItemFromBill(Database& db, const ProgramState& state, Prompter&
                 DeleteLine(db, bill->number, line->lineNumber);
             else
                 SetLineQuantity(db, *line, line->quantity - n);
+            changeHeldLine(current.lines, line->lineNumber, line->quantity - n);
             if (bill->isCustomerBill())
-                UpdateVIP(db, state, bill->account, -1, line->itemCost.times(n), amount);
+                UpdateVIP(db, state, bill->account, -1, line->itemCost.times(n), amount,
+                          current.accountDiscount);
             RecordEvent(db, state, clock,
                         EventText::ItemDeleted(line->item, AmountText(line->price), QString::number(n),
                                                AmountText(line->price.times(n))),
                         bill->number);
-            RenumberLines(db, bill->number);
+            RenumberLines(db, bill->number, current.lines);
             SetChanged(db, bill->number);
-            finishLineResult(db, result, ref.billNumber, bill->isCustomerBill() ? bill->account : QString());
+            finishLineResult(db, result, static_cast<int>(current.lines.size()),
+                             bill->isCustomerBill() ? bill->account : QString());
             work.commit();
         }
     }
@@ -499,7 +512,7 @@ LineResult EditBill(Database& db, const ProgramState& state, Prompter& prompter,
         result.outcome = Refuse(prompter, BillingMessage::InvalidInput());
         return result;
     }
-    const OpenBillLines read = readOpenBillLines(db, ref.billNumber);
+    const OpenBillLines read = readOpenBillLines(db, ref.billNumber, ref.item);
     const auto& before = read.bill;
     if (!before) {
         result.outcome = ReportClosed(prompter);
@@ -519,7 +532,8 @@ LineResult EditBill(Database& db, const ProgramState& state, Prompter& prompter,
     if (*newQuantity == shown->quantity && newDiscount == shown->discountPercent) {
         result.outcome = BillingOutcome::Done;
         result.lineAmount = shown->amount;
-        finishLineResult(db, result, ref.billNumber, before->isCustomerBill() ? before->account : QString());
+        finishLineResult(db, result, static_cast<int>(read.lines.size()),
+                         before->isCustomerBill() ? before->account : QString());
         return result;
     }
     const Money newAmount = LineAmount(shown->price, *newQuantity, newDiscount);
@@ -538,7 +552,7 @@ LineResult EditBill(Database& db, const ProgramState& state, Prompter& prompter,
     {
         UnitOfWork work(db);
         const QDateTime now = clock.now();
-        const OpenBillLines current = readOpenBillLines(db, ref.billNumber);
+        LineChangeReads current = ReadForLineChange(db, state, ref.billNumber, ref.item);
         const auto& bill = current.bill;
         const auto line = bill ? FindShownLine(current.lines, ref) : std::nullopt;
         if (!bill) {
@@ -552,8 +566,8 @@ LineResult EditBill(Database& db, const ProgramState& state, Prompter& prompter,
             const QString& number = bill->number;
             SalesToPassword(db, state, -q, d, line->price);
             SalesToPassword(db, state, q2, newDiscount, line->price);
-            UpdateOrderSlip(db, state, bill->table, line->item, q2 - q);
-            if (IsIncentiveItem(db, state, line->item)) {
+            UpdateOrderSlip(db, state, bill->table, line->item, q2 - q, current.kitchen, current.slipRows);
+            if (state.settings.incentivesInUse && current.incentive > Money()) {
                 if (d == newDiscount) {
                     UpdateDailyIncentive(db, state, clock, number, line->item, q2 - q, d);
                 } else {
@@ -572,22 +586,28 @@ LineResult EditBill(Database& db, const ProgramState& state, Prompter& prompter,
             }
             if (bill->isCustomerBill())
                 UpdateVIP(db, state, bill->account, +1, line->itemCost.times(q2 - q),
-                          newAmount - line->amount);
+                          newAmount - line->amount, current.accountDiscount);
+            std::vector<BillLine>& lines = current.lines;
+            QDateTime placedAt = now;
             if (d == newDiscount) {
                 SetLineQuantity(db, *line, q2);
+                changeHeldLine(lines, line->lineNumber, q2);
+                RenumberLines(db, number, lines);
             } else {
                 DeleteLine(db, number, line->lineNumber);
-                addUnits(db, number, BusinessDayStartAt(now), now, line->item, q2, newDiscount, line->price,
-                         line->itemCost);
+                changeHeldLine(lines, line->lineNumber, 0);
+                PlaceUnits(db, number, BusinessDayStartAt(now), now,
+                           {line->item, q2, newDiscount, line->price, line->itemCost}, lines);
+                placedAt = fromStorageText(toStorageText(now)); // as PlaceUnits stored it
             }
             RaiseBillMax(db, number, newAmount - line->amount);
             RecordEvent(db, state, clock,
                         EventText::ItemsEdited(line->item, editText(q, d), editText(q2, newDiscount)),
                         number);
-            RenumberLines(db, number);
             SetChanged(db, number);
-            result.lineNumber = lineNumberOf(db, number, line->item, newDiscount, line->price, now);
-            finishLineResult(db, result, ref.billNumber, bill->isCustomerBill() ? bill->account : QString());
+            result.lineNumber = lineNumberOf(lines, line->item, newDiscount, line->price, placedAt);
+            finishLineResult(db, result, static_cast<int>(lines.size()),
+                             bill->isCustomerBill() ? bill->account : QString());
             work.commit();
         }
     }

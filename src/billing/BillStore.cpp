@@ -157,6 +157,37 @@ BookingReads ReadForBooking(Database& db, const ProgramState& state, const QStri
     return reads;
 }
 
+LineChangeReads ReadForLineChange(Database& db, const ProgramState& state, const QString& bill,
+                                  const QString& item) {
+    const std::vector<Rows> rows = db.queryAll(
+        {{QStringLiteral("SELECT * FROM BillA WHERE BillABillA = ?"), {bill}},
+         {QStringLiteral("SELECT * FROM BillB WHERE BillBBillA = ?"), {bill}},
+         {QStringLiteral("SELECT RptQty, Incentive FROM Items WHERE Desc1 = ?"), {item}},
+         {QStringLiteral(
+              "SELECT count(*) AS n FROM BarSlip, BillA WHERE BillA.BillABillA = ? AND BarSlip.TableNum = "
+              "BillA.%1 AND BarSlip.Waiter = ? AND BarSlip.%2 = ?")
+              .arg(SqlName(QStringLiteral("Table")), SqlName(QStringLiteral("Item"))),
+          {bill, UserName(state), item}},
+         {QStringLiteral("SELECT StackedBill.DiscPerc FROM StackedBill, BillA WHERE BillA.BillABillA = ? AND "
+                         "StackedBill.Customer = BillA.StackerBill"),
+          {bill}}});
+    LineChangeReads reads;
+    if (!rows[0].empty()) {
+        BillHeader header = HeaderFromRow(rows[0].front());
+        if (header.isOpen())
+            reads.bill = std::move(header);
+    }
+    reads.lines = LinesFromRows(rows[1]);
+    if (!rows[2].empty()) {
+        reads.kitchen = rows[2].front().integer(QStringLiteral("RptQty")) == 1;
+        reads.incentive = rows[2].front().money(QStringLiteral("Incentive"));
+    }
+    reads.slipRows = rows[3].empty() ? 0 : static_cast<int>(rows[3].front().integer(QStringLiteral("n")));
+    if (!rows[4].empty())
+        reads.accountDiscount = rows[4].front().number(QStringLiteral("DiscPerc"));
+    return reads;
+}
+
 int CountLines(Database& db, const QString& bill) {
     return db.scalar(QStringLiteral("SELECT count(*) FROM BillB WHERE BillBBillA = ?"), {bill}).toInt();
 }
@@ -204,13 +235,12 @@ QString SpareLineNumber(Database& db, const QString& bill) {
     return lineNumberText(highest + 1);
 }
 
-void RenumberLines(Database& db, const QString& bill) {
-    std::vector<BillLine> lines = ReadLines(db, bill);
+namespace {
+
+void writeInOrder(Database& db, const QString& bill, std::vector<BillLine>& lines) {
     bool inOrder = true;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].lineNumber != lineNumberText(static_cast<int>(i) + 1))
-            inOrder = false;
-    }
+    for (size_t i = 0; i < lines.size(); ++i)
+        inOrder = inOrder && lines[i].lineNumber == lineNumberText(static_cast<int>(i) + 1);
     if (inOrder)
         return;
     db.execLater(QStringLiteral("DELETE FROM BillB WHERE BillBBillA = ?"), {bill});
@@ -219,8 +249,6 @@ void RenumberLines(Database& db, const QString& bill) {
         InsertLine(db, lines[i], true);
     }
 }
-
-namespace {
 
 bool sameKind(const BillLine& l, const BookedUnits& u) {
     return l.item.compare(u.item, Qt::CaseInsensitive) == 0 && l.discountPercent == u.discountPercent &&
@@ -237,6 +265,16 @@ void sortLines(std::vector<BillLine>& lines) {
 
 } // namespace
 
+void RenumberLines(Database& db, const QString& bill) {
+    std::vector<BillLine> lines = ReadLines(db, bill);
+    writeInOrder(db, bill, lines);
+}
+
+void RenumberLines(Database& db, const QString& bill, std::vector<BillLine>& lines) {
+    sortLines(lines);
+    writeInOrder(db, bill, lines);
+}
+
 BookedLine BookUnits(Database& db, const QString& bill, const QDateTime& dayStart, const QDateTime& now,
                      const BookedUnits& units) {
     return BookUnits(db, bill, dayStart, now, units, ReadLines(db, bill));
@@ -244,6 +282,16 @@ BookedLine BookUnits(Database& db, const QString& bill, const QDateTime& dayStar
 
 BookedLine BookUnits(Database& db, const QString& bill, const QDateTime& dayStart, const QDateTime& now,
                      const BookedUnits& units, std::vector<BillLine> lines) {
+    const BookedLine booked = PlaceUnits(db, bill, dayStart, now, units, lines);
+    db.execLater(
+        QStringLiteral("UPDATE BillA SET FirstPrint = ?, Sec4_Bill_Max = Sec4_Bill_Max + ? WHERE "
+                       "BillABillA = ?"),
+        {false, QVariant::fromValue(LineAmount(units.price, units.quantity, units.discountPercent)), bill});
+    return booked;
+}
+
+BookedLine PlaceUnits(Database& db, const QString& bill, const QDateTime& dayStart, const QDateTime& now,
+                      const BookedUnits& units, std::vector<BillLine>& lines) {
     // Kept as stored (whole seconds), so that the lines held here order exactly as a new read would.
     const QDateTime at = fromStorageText(toStorageText(now));
     const Money amount = LineAmount(units.price, units.quantity, units.discountPercent);
@@ -282,26 +330,13 @@ BookedLine BookUnits(Database& db, const QString& bill, const QDateTime& dayStar
         InsertLine(db, line, true);
         lines.push_back(line);
     }
-    sortLines(lines);
-    bool inOrder = true;
-    for (size_t i = 0; i < lines.size(); ++i)
-        inOrder = inOrder && lines[i].lineNumber == lineNumberText(static_cast<int>(i) + 1);
-    if (!inOrder) {
-        db.execLater(QStringLiteral("DELETE FROM BillB WHERE BillBBillA = ?"), {bill});
-        for (size_t i = 0; i < lines.size(); ++i) {
-            lines[i].lineNumber = lineNumberText(static_cast<int>(i) + 1);
-            InsertLine(db, lines[i], true);
-        }
-    }
+    RenumberLines(db, bill, lines);
     BookedLine booked;
     for (const BillLine& l : lines) {
         if (sameKind(l, units) && (booked.lineNumber.isEmpty() || l.orderDate == at))
             booked.lineNumber = l.lineNumber;
     }
     booked.lineCount = static_cast<int>(lines.size());
-    db.execLater(QStringLiteral("UPDATE BillA SET FirstPrint = ?, Sec4_Bill_Max = Sec4_Bill_Max + ? WHERE "
-                                "BillABillA = ?"),
-                 {false, QVariant::fromValue(amount), bill});
     return booked;
 }
 

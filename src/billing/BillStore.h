@@ -70,6 +70,13 @@ BookedLine BookUnits(Database& db, const QString& bill, const QDateTime& dayStar
 // need no answer, so a server engine gets them with the commit.
 BookedLine BookUnits(Database& db, const QString& bill, const QDateTime& dayStart, const QDateTime& now,
                      const BookedUnits& units, std::vector<BillLine> lines);
+// BookUnits without the bill's own row (its maximum and print state are the caller's): the lines held here
+// are left as stored after it.
+BookedLine PlaceUnits(Database& db, const QString& bill, const QDateTime& dayStart, const QDateTime& now,
+                      const BookedUnits& units, std::vector<BillLine>& lines);
+// RenumberLines on the lines held here (as read in this unit of work and changed since): written again, with
+// the commit, only when out of order; afterwards they are as stored.
+void RenumberLines(Database& db, const QString& bill, std::vector<BillLine>& lines);
 
 // The item as a booking needs it, or nullopt when there is no such item.
 struct BookableItem {
@@ -93,6 +100,19 @@ struct BookingReads {
 };
 BookingReads ReadForBooking(Database& db, const ProgramState& state, const QString& bill,
                             const QString& item);
+// Everything an edit or a deletion of a line reads, asked together with the transaction's start (one
+// exchange with a server engine): the bill and its lines, the item's slip destination and incentive, the
+// user's order-slip rows of the item at the bill's table, and the customer account's discount.
+struct LineChangeReads {
+    std::optional<BillHeader> bill; // only while it is open
+    std::vector<BillLine> lines;
+    bool kitchen = false; // Items.RptQty 1
+    Money incentive;
+    int slipRows = 0;
+    std::optional<double> accountDiscount; // the bill's customer account's DiscPerc, when it has a row
+};
+LineChangeReads ReadForLineChange(Database& db, const ProgramState& state, const QString& bill,
+                                  const QString& item);
 // A market-priced item's new price (and incentive, when it has one that follows the price).
 void SetItemPrice(Database& db, const QString& item, Money price, std::optional<Money> incentive);
 bool HasMiscellaneousLine(Database& db, const QString& bill);

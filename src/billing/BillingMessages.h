@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include "data/TextHelpers.h"
+
 // The fixed texts billing shows: refusals, questions and the approval requests. One function per text so
 // that the engine and both billing screens show the same words.
 namespace vantorel::BillingMessage {
@@ -15,9 +17,13 @@ struct Text {
 inline Text InvalidInput() {
     return {QStringLiteral("Invalid numeric input. Please try again!   "), QStringLiteral("  Invalid Input")};
 }
-inline Text NameWithControlCharacters() {
-    return {QStringLiteral("A name may hold letters, digits, blanks and signs only. Please try again!   "),
-            QStringLiteral("  Invalid Input")};
+// Typed text that does not fit its field (TypedTextRefusal says why).
+inline Text TextRefused(const QString& why) {
+    return {why, QStringLiteral("  Invalid Input")};
+}
+inline constexpr int AliasLength = 12;
+inline QString AliasRefusal(const QString& typed) {
+    return TypedTextRefusal(typed.trimmed(), QStringLiteral("The nickname"), AliasLength);
 }
 inline Text OrderSlipNotPrinted(const QString& table) {
     return {QStringLiteral("The order slip of table %1 was not printed.\r\rSend it now?   ").arg(table),

@@ -13,7 +13,6 @@
 #include "data/ProgramState.h"
 #include "data/Prompter.h"
 #include "data/SqlNames.h"
-#include "data/TextHelpers.h"
 #include "data/UnitOfWork.h"
 
 #include <algorithm>
@@ -45,8 +44,9 @@ std::optional<QString> normalizedPax(const QString& typed) {
     return pax;
 }
 
+// Typed text that passed AliasRefusal.
 QString normalizedAlias(const QString& typed) {
-    QString alias = LeftCharacters(typed.trimmed(), 12);
+    QString alias = typed.trimmed();
     if (!alias.isEmpty())
         alias[0] = alias[0].toUpper();
     return alias;
@@ -126,8 +126,8 @@ BillOpenResult openAtTable(Database& db, const ProgramState& state, Prompter& pr
         result.outcome = Refuse(prompter, BillingMessage::InvalidInput());
         return result;
     }
-    if (HasControlCharacters(request.alias)) {
-        result.outcome = Refuse(prompter, BillingMessage::NameWithControlCharacters());
+    if (const QString why = BillingMessage::AliasRefusal(request.alias); !why.isEmpty()) {
+        result.outcome = Refuse(prompter, BillingMessage::TextRefused(why));
         return result;
     }
     const QString alias = normalizedAlias(request.alias);
@@ -372,8 +372,8 @@ BillingOutcome CloseEmptyBill(Database& db, const ProgramState& state, Prompter&
 }
 
 BillingOutcome ChangeAlias(Database& db, Prompter& prompter, const QString& bill, const QString& alias) {
-    if (HasControlCharacters(alias))
-        return Refuse(prompter, BillingMessage::NameWithControlCharacters());
+    if (const QString why = BillingMessage::AliasRefusal(alias); !why.isEmpty())
+        return Refuse(prompter, BillingMessage::TextRefused(why));
     const QString wanted = normalizedAlias(alias);
     enum class Stop { None, Closed, Duplicate } stop = Stop::None;
     {

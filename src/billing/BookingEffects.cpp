@@ -76,6 +76,33 @@ void UpdateOrderSlip(Database& db, const ProgramState& state, const QString& tab
         QStringLiteral("DELETE FROM BarSlip") + where + QStringLiteral(" AND %1 < 1").arg(numberColumn), key);
 }
 
+void UpdateOrderSlip(Database& db, const ProgramState& state, const QString& table, const QString& item,
+                     int n, bool kitchen, int slipRows) {
+    if (n == 0 || IsMiscellaneous(item))
+        return;
+    if (n > 0) {
+        QueueBookedSlip(db, state, table, item, n, kitchen, slipRows > 0);
+        return;
+    }
+    const QString itemColumn = SqlName(QStringLiteral("Item"));
+    const QString numberColumn = SqlName(QStringLiteral("Number"));
+    const QString where = QStringLiteral(" WHERE Waiter = ? AND %1 = ? AND TableNum = ?").arg(itemColumn);
+    const QVariantList key{UserName(state), item, table};
+    if (kitchen) {
+        db.execLater(QStringLiteral("DELETE FROM BarSlip") + where, key);
+        const QString insert =
+            QStringLiteral("INSERT INTO BarSlip (Waiter, TableNum, %1, %2) VALUES (?, ?, ?, ?)")
+                .arg(itemColumn, numberColumn);
+        for (int i = 0; i < slipRows + n; ++i)
+            db.execLater(insert, {UserName(state), table, item, 1});
+        return;
+    }
+    db.execLater(QStringLiteral("UPDATE BarSlip SET %1 = %1 + ?").arg(numberColumn) + where,
+                 QVariantList{n} + key);
+    db.execLater(
+        QStringLiteral("DELETE FROM BarSlip") + where + QStringLiteral(" AND %1 < 1").arg(numberColumn), key);
+}
+
 void QueueBookedSlip(Database& db, const ProgramState& state, const QString& table, const QString& item,
                      int n, bool kitchen, bool rowQueued) {
     if (n <= 0 || IsMiscellaneous(item))
@@ -108,10 +135,16 @@ void UpdateVIP(Database& db, const ProgramState& state, const QString& account, 
                Money amount) {
     const auto row =
         db.queryOne(QStringLiteral("SELECT DiscPerc FROM StackedBill WHERE Customer = ?"), {account});
-    if (!row)
+    UpdateVIP(db, state, account, sign, cost, amount,
+              row ? std::optional<double>(row->number(QStringLiteral("DiscPerc"))) : std::nullopt);
+}
+
+void UpdateVIP(Database& db, const ProgramState& state, const QString& account, int sign, Money cost,
+               Money amount, std::optional<double> discountPercent) {
+    if (!discountPercent)
         return;
     const SettingsCopies& s = state.settings;
-    const Money discount = PercentOf(amount, Money::fromDouble(row->number(QStringLiteral("DiscPerc"))));
+    const Money discount = PercentOf(amount, Money::fromDouble(*discountPercent));
     const Money net = amount - discount;
     const Money tax = PercentOf(net, s.salesTaxRate + s.govTaxRate);
     const Money charge = PercentOf(net, s.serviceChargeRate);
@@ -121,7 +154,7 @@ void UpdateVIP(Database& db, const ProgramState& state, const QString& account, 
         value = -value;
         costValue = -costValue;
     }
-    db.exec(
+    db.execLater(
         QStringLiteral(
             "UPDATE StackedBill SET Consumption = Consumption + ?, AvailableCredit = AvailableCredit - ?, "
             "Cost = Cost + ? WHERE Customer = ?"),
@@ -132,14 +165,18 @@ std::optional<CustomerAccountStatus> LoadCustomerAccountStatus(Database& db, con
     const auto row = db.queryOne(QStringLiteral("SELECT * FROM StackedBill WHERE Customer = ?"), {account});
     if (!row)
         return std::nullopt;
+    return CustomerAccountStatusFromRow(*row);
+}
+
+CustomerAccountStatus CustomerAccountStatusFromRow(const Row& row) {
     CustomerAccountStatus s;
-    s.name = row->text(QStringLiteral("Customer"));
+    s.name = row.text(QStringLiteral("Customer"));
     s.entertainment = IsEntertainmentAccount(s.name);
-    s.blocked = row->boolean(QStringLiteral("Blocked"));
-    const Money available = row->money(QStringLiteral("AvailableCredit"));
+    s.blocked = row.boolean(QStringLiteral("Blocked"));
+    const Money available = row.money(QStringLiteral("AvailableCredit"));
     s.availableCredit = ToCents(available);
-    s.totalCredit = row->money(QStringLiteral("TotalCredit"));
-    s.cost = row->money(QStringLiteral("Cost"));
+    s.totalCredit = row.money(QStringLiteral("TotalCredit"));
+    s.cost = row.money(QStringLiteral("Cost"));
     // Shown red at 15 % of the total credit or less; a total credit of 0 leaves nothing to compare.
     s.creditLow =
         s.totalCredit <= Money() || Int128(available.units()) * 100 <= Int128(s.totalCredit.units()) * 15;

@@ -3,6 +3,7 @@
 #include "billing/BillingTypes.h"
 #include "billing/Incentive.h"
 #include "data/Money.h"
+#include "data/Row.h"
 
 #include <QString>
 #include <optional>
@@ -25,6 +26,10 @@ void UpdateOrderSlip(Database& db, const ProgramState& state, const QString& tab
 // kitchen and whether the user's row of the item at the table is queued. Written with the commit.
 void QueueBookedSlip(Database& db, const ProgramState& state, const QString& table, const QString& item,
                      int n, bool kitchen, bool rowQueued);
+// UpdateOrderSlip with what the unit of work read already (ReadForLineChange): whether the item goes to the
+// kitchen and how many rows the user's slip of the item at the table has. Written with the commit.
+void UpdateOrderSlip(Database& db, const ProgramState& state, const QString& table, const QString& item,
+                     int n, bool kitchen, int slipRows);
 // True while order-slip lines wait to be sent.
 bool OrderSlipPending(Database& db);
 
@@ -32,7 +37,13 @@ bool OrderSlipPending(Database& db);
 // and with tax and service charge at the current rates, and the cost of the items.
 void UpdateVIP(Database& db, const ProgramState& state, const QString& account, int sign, Money cost,
                Money amount);
+// The same with the account's discount read already (nullopt: the account has no row, nothing is charged);
+// written with the commit.
+void UpdateVIP(Database& db, const ProgramState& state, const QString& account, int sign, Money cost,
+               Money amount, std::optional<double> discountPercent);
 std::optional<CustomerAccountStatus> LoadCustomerAccountStatus(Database& db, const QString& account);
+// The status from the account's StackedBill row (SELECT *).
+CustomerAccountStatus CustomerAccountStatusFromRow(const Row& row);
 bool IsEntertainmentAccount(const QString& account);
 
 // The running averages of the Miscellaneous item: n units sold (n < 0: taken back) at the price and cost.

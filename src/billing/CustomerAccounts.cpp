@@ -200,10 +200,11 @@ std::optional<CustomerAccount> LoadCustomerAccount(Database& db, const QString& 
 BillingOutcome CreateCustomerAccount(Database& db, const ProgramState& state, Prompter& prompter,
                                      const Clock& clock, const NewCustomerAccountRequest& request) {
     const QString name = request.name.trimmed();
-    if (name.isEmpty() || name.size() > NameLength)
+    if (name.isEmpty())
         return beep(prompter);
-    if (HasControlCharacters(name))
-        return Refuse(prompter, BillingMessage::NameWithControlCharacters());
+    if (const QString why = TypedTextRefusal(name, QStringLiteral("The customer name"), NameLength);
+        !why.isEmpty())
+        return Refuse(prompter, BillingMessage::TextRefused(why));
     const auto discount = typedPercent(request.discount);
     if (!discount || *discount > 100)
         return beep(prompter);
@@ -381,7 +382,7 @@ BillingOutcome RefundCustomerAccount(Database& db, const ProgramState& state, Pr
                  db.query(QStringLiteral("SELECT BillABillA, BillRemark FROM BillA WHERE StackerBill = ?"),
                           {name})) {
                 db.exec(QStringLiteral("UPDATE BillA SET BillRemark = ? WHERE BillABillA = ?"),
-                        {r.text(QStringLiteral("BillRemark")).left(32) + closed,
+                        {LeftCharacters(r.text(QStringLiteral("BillRemark")), 32) + closed,
                          r.text(QStringLiteral("BillABillA"))});
             }
             work.commit();

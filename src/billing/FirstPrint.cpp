@@ -23,20 +23,45 @@ using namespace billingdetail;
 
 namespace {
 
-// The columns every calculation of the first print writes.
-void storeTaxColumns(Database& db, const SettingsCopies& s, const FirstPrintPanel& p) {
+// The columns every calculation of the first print writes, on the bill while it is open: the count of rows
+// changed (0 or 1), or -1 when held for the commit.
+qint64 storeTaxColumns(Database& db, const SettingsCopies& s, const FirstPrintPanel& p, bool later = false) {
     const bool cancelled = !p.serviceChargeApplies;
-    db.exec(
+    const QString sql =
         QStringLiteral(
             "UPDATE BillA SET SalesTax = ?, GovTax = ?, SalesTaxPerc = ?, GovTaxPerc = ?, TaxOnBill = ?, "
-            "ServChargePerc = ?, ServChargeOnBill = ?, ServCharge = ?, PrintBill = ? WHERE BillABillA = ?"),
-        {QVariant::fromValue(PercentOfToCents(p.base, s.salesTaxRate)),
-         QVariant::fromValue(PercentOfToCents(p.base, s.govTaxRate)), QVariant::fromValue(s.salesTaxRate),
-         QVariant::fromValue(s.govTaxRate), s.taxOnBillOn,
-         QVariant::fromValue(cancelled ? Money() : s.serviceChargeRate),
-         cancelled ? false : s.serviceChargeOnBillOn,
-         QVariant::fromValue(cancelled ? Money() : PercentOfToCents(p.base, s.serviceChargeRate)), true,
-         p.billNumber});
+            "ServChargePerc = ?, ServChargeOnBill = ?, ServCharge = ?, PrintBill = ? WHERE "
+            "BillABillA = ? AND PayMode = ? AND %1 = ?")
+            .arg(SqlName(QStringLiteral("Void")));
+    const QVariantList params{
+        QVariant::fromValue(PercentOfToCents(p.base, s.salesTaxRate)),
+        QVariant::fromValue(PercentOfToCents(p.base, s.govTaxRate)),
+        QVariant::fromValue(s.salesTaxRate),
+        QVariant::fromValue(s.govTaxRate),
+        s.taxOnBillOn,
+        QVariant::fromValue(cancelled ? Money() : s.serviceChargeRate),
+        cancelled ? false : s.serviceChargeOnBillOn,
+        QVariant::fromValue(cancelled ? Money() : PercentOfToCents(p.base, s.serviceChargeRate)),
+        true,
+        p.billNumber,
+        PendingPayMode,
+        false};
+    if (!later)
+        return db.exec(sql, params);
+    db.execLater(sql, params);
+    return -1;
+}
+
+// The bill while it is open with its lines, read together.
+std::pair<std::optional<BillHeader>, std::vector<BillLine>> readOpenBillWithLines(Database& db,
+                                                                                  const QString& bill) {
+    const std::vector<Rows> rows =
+        db.queryAll({{QStringLiteral("SELECT * FROM BillA WHERE BillABillA = ?"), {bill}},
+                     {QStringLiteral("SELECT * FROM BillB WHERE BillBBillA = ?"), {bill}}});
+    std::optional<BillHeader> header;
+    if (!rows[0].empty() && HeaderFromRow(rows[0].front()).isOpen())
+        header = HeaderFromRow(rows[0].front());
+    return {header, LinesFromRows(rows[1])};
 }
 
 FirstPrintCommit commit(Database& db, const ProgramState& state, Prompter& prompter, const Clock& clock,
@@ -48,10 +73,11 @@ FirstPrintCommit commit(Database& db, const ProgramState& state, Prompter& promp
     enum class Stop { None, Closed, Changed } stop = Stop::None;
     {
         UnitOfWork work(db);
-        const auto bill = ReadOpenBill(db, panel.billNumber);
+        // Read with the transaction's start; every write below goes with the commit.
+        auto [bill, lines] = readOpenBillWithLines(db, panel.billNumber);
         if (!bill) {
             stop = Stop::Closed;
-        } else if (!SameLineSums(SumLines(ReadLines(db, panel.billNumber)), panel.sums)) {
+        } else if (!SameLineSums(SumLines(lines), panel.sums)) {
             stop = Stop::Changed;
         } else {
             if (d != 0) {
@@ -60,23 +86,24 @@ FirstPrintCommit commit(Database& db, const ProgramState& state, Prompter& promp
                                                          AmountText(panel.billTotal - panel.billDiscount)),
                             panel.billNumber);
                 if (!panel.customerAccount)
-                    CollapseItemLines(db, panel.billNumber);
+                    CollapseItemLines(db, panel.billNumber, std::move(lines));
             }
-            storeTaxColumns(db, s, panel);
+            storeTaxColumns(db, s, panel, true);
             const Money itemsPayment = (s.taxOnBillOn || s.serviceChargeOnBillOn || d != 0)
                                            ? panel.billTotal
                                            : RoundBill(panel.billTotal, panel.billRounding);
-            db.exec(QStringLiteral(
-                        "UPDATE BillA SET BillDate = ?, BillDiscPerc = ?, ItemDiscB = ?, ItemsPaymentB = ?, "
-                        "NetPayment = ?, BillDisc = ?, Sec2 = ?, FirstPrint = ? WHERE BillABillA = ?"),
-                    {clock.now(), QVariant::fromValue(WholePercent(d)),
-                     QVariant::fromValue(d != 0 ? Money() : ToCents(panel.itemDisc)),
-                     QVariant::fromValue(itemsPayment), QVariant::fromValue(panel.finalAmount),
-                     QVariant::fromValue(MulDivToCents(itemsPayment, d, 100)), !panel.serviceChargeApplies,
-                     true, panel.billNumber});
+            db.execLater(
+                QStringLiteral(
+                    "UPDATE BillA SET BillDate = ?, BillDiscPerc = ?, ItemDiscB = ?, ItemsPaymentB = ?, "
+                    "NetPayment = ?, BillDisc = ?, Sec2 = ?, FirstPrint = ? WHERE BillABillA = ?"),
+                {clock.now(), QVariant::fromValue(WholePercent(d)),
+                 QVariant::fromValue(d != 0 ? Money() : ToCents(panel.itemDisc)),
+                 QVariant::fromValue(itemsPayment), QVariant::fromValue(panel.finalAmount),
+                 QVariant::fromValue(MulDivToCents(itemsPayment, d, 100)), !panel.serviceChargeApplies, true,
+                 panel.billNumber});
             if (s.billAuthorizationOn)
-                db.exec(QStringLiteral("UPDATE BillA SET Sec1 = ? WHERE BillABillA = ?"),
-                        {true, panel.billNumber});
+                db.execLater(QStringLiteral("UPDATE BillA SET Sec1 = ? WHERE BillABillA = ?"),
+                             {true, panel.billNumber});
             work.commit();
         }
     }
@@ -183,8 +210,16 @@ void SetServiceChargeApplies(FirstPrintPanel& p, const SettingsCopies& s, bool a
 FirstPrintOpen OpenFirstPrint(Database& db, const ProgramState& state, Prompter& prompter,
                               const QString& bill, int billRounding) {
     FirstPrintOpen result;
-    const auto header = ReadOpenBill(db, bill);
-    if (!header) {
+    // The bill, its lines and its customer account's discount in one exchange with a server engine.
+    const std::vector<Rows> rows = db.queryAll(
+        {{QStringLiteral("SELECT * FROM BillA WHERE BillABillA = ?"), {bill}},
+         {QStringLiteral("SELECT * FROM BillB WHERE BillBBillA = ?"), {bill}},
+         {QStringLiteral("SELECT StackedBill.DiscPerc FROM StackedBill, BillA WHERE BillA.BillABillA = ? AND "
+                         "StackedBill.Customer = BillA.StackerBill"),
+          {bill}}});
+    const std::optional<BillHeader> header =
+        rows[0].empty() ? std::nullopt : std::optional<BillHeader>(HeaderFromRow(rows[0].front()));
+    if (!header || !header->isOpen()) {
         result.outcome = ReportClosed(prompter);
         return result;
     }
@@ -192,20 +227,26 @@ FirstPrintOpen OpenFirstPrint(Database& db, const ProgramState& state, Prompter&
     p.billNumber = header->number;
     p.tableLabel = header->table;
     p.billRounding = billRounding;
-    p.sums = SumLines(ReadLines(db, bill));
+    p.sums = SumLines(LinesFromRows(rows[1]));
     p.serviceChargeApplies = true;
     p.customerAccount = header->isCustomerBill();
     if (p.customerAccount) {
         p.accountName = header->account;
-        const auto row = db.queryOne(QStringLiteral("SELECT DiscPerc FROM StackedBill WHERE Customer = ?"),
-                                     {header->account});
-        const double percent = row ? row->number(QStringLiteral("DiscPerc")) : 0.0;
+        const double percent = rows[2].empty() ? 0.0 : rows[2].front().number(QStringLiteral("DiscPerc"));
         p.discountPercent = std::clamp(static_cast<int>(std::lround(percent)), 0, 100);
         p.note = BillingMessage::CustomerAccountDiscountNote(header->account);
     } else {
         p.note = BillingMessage::BillDiscountNote();
     }
-    result.outcome = CalculateFirstPrint(db, state, prompter, p);
+    // The bill was open a moment ago; stored with the transaction's start and its commit in one exchange.
+    // Closed meanwhile, the open-only update changes nothing, and the commit of the print reports it.
+    ComputeFirstPrint(p, state.settings);
+    {
+        UnitOfWork work(db);
+        storeTaxColumns(db, state.settings, p, true);
+        work.commit();
+    }
+    result.outcome = BillingOutcome::Done;
     return result;
 }
 
@@ -214,8 +255,7 @@ BillingOutcome CalculateFirstPrint(Database& db, const ProgramState& state, Prom
     ComputeFirstPrint(panel, state.settings);
     {
         UnitOfWork work(db);
-        if (ReadOpenBill(db, panel.billNumber)) {
-            storeTaxColumns(db, state.settings, panel);
+        if (storeTaxColumns(db, state.settings, panel) > 0) {
             work.commit();
             return BillingOutcome::Done;
         }
@@ -234,7 +274,10 @@ FirstPrintCommit CommitDirectPayment(Database& db, const ProgramState& state, Pr
 }
 
 void CollapseItemLines(Database& db, const QString& bill) {
-    const std::vector<BillLine> lines = ReadLines(db, bill);
+    CollapseItemLines(db, bill, ReadLines(db, bill));
+}
+
+void CollapseItemLines(Database& db, const QString& bill, std::vector<BillLine> lines) {
     // Item and price of every line that carries an item discount.
     std::map<std::pair<QString, qint64>, bool> discounted;
     for (const BillLine& l : lines) {
@@ -243,26 +286,38 @@ void CollapseItemLines(Database& db, const QString& bill) {
     }
     for (const auto& entry : discounted) {
         const auto& key = entry.first;
-        const BillLine* first = nullptr;
+        BillLine* first = nullptr;
         int quantity = 0;
-        for (const BillLine& l : lines) {
-            if (l.isFreeOfCharge() || l.item.toLower() != key.first || l.price.units() != key.second)
+        std::vector<BillLine> kept;
+        kept.reserve(lines.size());
+        for (BillLine& l : lines) {
+            if (l.isFreeOfCharge() || l.item.toLower() != key.first || l.price.units() != key.second) {
+                kept.push_back(l);
                 continue;
+            }
             quantity += l.quantity;
-            if (!first)
-                first = &l;
-            else
+            if (!first) {
+                kept.push_back(l);
+                first = &kept.back();
+            } else {
                 DeleteLine(db, bill, l.lineNumber);
+            }
         }
         if (!first)
             continue;
         const Money sum = first->price.times(quantity);
-        db.exec(QStringLiteral(
-                    "UPDATE BillB SET Quantity = ?, SumItem = ?, ItemDiscPerc = ?, ItemsPayment = ? WHERE "
-                    "BillBBillA = ? AND BillNoItem = ?"),
-                {quantity, QVariant::fromValue(sum), 0, QVariant::fromValue(sum), bill, first->lineNumber});
+        db.execLater(
+            QStringLiteral(
+                "UPDATE BillB SET Quantity = ?, SumItem = ?, ItemDiscPerc = ?, ItemsPayment = ? WHERE "
+                "BillBBillA = ? AND BillNoItem = ?"),
+            {quantity, QVariant::fromValue(sum), 0, QVariant::fromValue(sum), bill, first->lineNumber});
+        first->quantity = quantity;
+        first->sumItem = sum;
+        first->discountPercent = 0;
+        first->amount = sum;
+        lines = std::move(kept);
     }
-    RenumberLines(db, bill);
+    RenumberLines(db, bill, lines);
 }
 
 } // namespace vantorel

@@ -72,7 +72,7 @@ struct FirstPrintOpen {
     FirstPrintPanel panel;
 };
 // Opens the first print of an open bill: sums its lines, takes a customer account's discount, computes
-// and stores the tax and charge columns (CalculateFirstPrint).
+// and stores the tax and charge columns (as CalculateFirstPrint does).
 FirstPrintOpen OpenFirstPrint(Database& db, const ProgramState& state, Prompter& prompter,
                               const QString& bill, int billRounding);
 
@@ -97,5 +97,7 @@ FirstPrintCommit CommitDirectPayment(Database& db, const ProgramState& state, Pr
 // Inside the caller's unit of work: every item line with an item discount becomes part of one line per
 // item and price at 0 %, so the bill discount replaces the item discounts; free lines stay.
 void CollapseItemLines(Database& db, const QString& bill);
+// The same on the bill's lines as read in this unit of work; the writes go with the commit.
+void CollapseItemLines(Database& db, const QString& bill, std::vector<BillLine> lines);
 
 } // namespace vantorel

@@ -140,11 +140,11 @@ BillOpenResult OpenTouchBill(Database& db, const ProgramState& state, Prompter& 
     if (table.isEmpty())
         return result;
     const QString pax = touchPax(request.pax);
-    if (HasControlCharacters(request.alias)) {
-        result.outcome = Refuse(prompter, BillingMessage::NameWithControlCharacters());
+    if (const QString why = BillingMessage::AliasRefusal(request.alias); !why.isEmpty()) {
+        result.outcome = Refuse(prompter, BillingMessage::TextRefused(why));
         return result;
     }
-    const QString alias = LeftCharacters(request.alias.trimmed(), 12);
+    const QString alias = request.alias.trimmed();
     enum class Stop { None, Full, NameTaken } stop = Stop::None;
     {
         UnitOfWork work(db);
@@ -273,11 +273,11 @@ BillOpenResult MoveTouchBill(Database& db, Prompter& prompter, const QString& bi
     const QString table = TouchTableNumber(typedTable);
     if (table.isEmpty())
         return result;
-    if (HasControlCharacters(typedAlias)) {
-        result.outcome = Refuse(prompter, BillingMessage::NameWithControlCharacters());
+    if (const QString why = BillingMessage::AliasRefusal(typedAlias); !why.isEmpty()) {
+        result.outcome = Refuse(prompter, BillingMessage::TextRefused(why));
         return result;
     }
-    const QString alias = LeftCharacters(typedAlias.trimmed(), 12);
+    const QString alias = typedAlias.trimmed();
     enum class Stop { None, Closed, Full, NameTaken } stop = Stop::None;
     {
         UnitOfWork work(db);

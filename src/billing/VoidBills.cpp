@@ -8,6 +8,7 @@
 #include "data/ProgramState.h"
 #include "data/Prompter.h"
 #include "data/SqlNames.h"
+#include "data/TextHelpers.h"
 #include "data/UnitOfWork.h"
 
 namespace vantorel {
@@ -96,6 +97,11 @@ QString CheckVoidReason(const QString& reason) {
         return VoidText::EnterReason;
     if (typed.size() < MinimumVoidReason)
         return VoidText::MoreDetail;
+    if (HasControlCharacters(typed))
+        return VoidText::ReasonControlCharacters;
+    // Refused rather than cut: the reason is kept as the user wrote it or not at all.
+    if (typed.size() > MaximumVoidReason)
+        return VoidText::ReasonTooLong;
     return QString();
 }
 
@@ -127,7 +133,7 @@ VoidResult VoidInvoice(Database& db, const ProgramState& state, const Clock& clo
     }
     db.exec(QStringLiteral(
                 "INSERT INTO VoidBill (VoidBillA, VoidUser, VoidDate, VoidReason) VALUES (?, ?, ?, ?)"),
-            {bill, state.currentUserName, clock.now(), reason.trimmed().left(MaximumVoidReason)});
+            {bill, state.currentUserName, clock.now(), reason.trimmed()});
     db.exec(QStringLiteral("UPDATE BillA SET Void = ? WHERE BillABillA = ?"), {true, bill});
     RecordEvent(db, state, clock, EventText::AccountVoided(), bill);
     result.controlledLines = controlledLines(db, bill);

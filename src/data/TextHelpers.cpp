@@ -42,4 +42,17 @@ bool HasControlCharacters(const QString& text) {
     return false;
 }
 
+QString TypedTextRefusal(const QString& text, const QString& field, qsizetype maxUnits) {
+    if (HasControlCharacters(text))
+        return QStringLiteral("%1 may hold letters, digits, blanks and signs only.   \n\nNothing was saved. "
+                              "Please try again.")
+            .arg(field);
+    if (text.size() > maxUnits)
+        return QStringLiteral("%1 may hold at most %2 characters (an emoji counts as two).   \n\nNothing was "
+                              "saved. Please shorten it and try again.")
+            .arg(field)
+            .arg(maxUnits);
+    return QString();
+}
+
 } // namespace vantorel

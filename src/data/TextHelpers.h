@@ -18,4 +18,10 @@ QString LeftCharacters(const QString& text, qsizetype maxUnits);
 // Holds a control character (NUL, tab, line breaks and the like), which typed names must not.
 bool HasControlCharacters(const QString& text);
 
+// Why typed text cannot be stored in a field of at most maxUnits UTF-16 units (the unit input fields
+// count): longer than that, or holding a control character. The text names the field and its limit and
+// says that nothing was saved; empty when the text can be stored. Typed text is refused, never cut: only
+// texts the program composes itself are shortened (with LeftCharacters).
+QString TypedTextRefusal(const QString& text, const QString& field, qsizetype maxUnits);
+
 } // namespace vantorel

@@ -8,6 +8,7 @@
 #include "data/ProgramState.h"
 #include "data/Prompter.h"
 #include "data/SqlNames.h"
+#include "data/TextHelpers.h"
 #include "data/UnitOfWork.h"
 #include "inventory/Costing.h"
 
@@ -63,6 +64,19 @@ std::optional<IngredientRow> controlled(InventoryStore& store, const QString& na
 
 void refuse(Prompter& prompter, const QString& text, const QString& caption) {
     prompter.showMessage(text, caption, Icon::Exclamation);
+}
+
+constexpr int InvoiceNrLength = 12;
+
+// The invoice number as stored, or nothing (and the refusal shown) when it does not fit.
+std::optional<QString> typedInvoiceNr(Prompter& prompter, const QString& typed) {
+    const QString number = typed.trimmed().toUpper();
+    if (const QString why = TypedTextRefusal(number, QStringLiteral("The invoice number"), InvoiceNrLength);
+        !why.isEmpty()) {
+        refuse(prompter, why, StockText::IncorrectInput);
+        return std::nullopt;
+    }
+    return number;
 }
 
 } // namespace
@@ -195,7 +209,10 @@ bool BookDelivery(Database& db, const ProgramState& state, const Clock& clock, P
                StockText::InsufficientInformation);
         return false;
     }
-    const QString invoiceNr = e.invoiceNr.trimmed().toUpper().left(12);
+    const auto typedNr = typedInvoiceNr(prompter, e.invoiceNr);
+    if (!typedNr)
+        return false;
+    const QString invoiceNr = *typedNr;
     if (invoiceNr.isEmpty()) {
         refuse(prompter, QStringLiteral("Please input the invoice number!     "),
                StockText::InsufficientInformation);
@@ -282,14 +299,17 @@ Rows DeliveryRows(Database& db) {
     return db.query(QStringLiteral("SELECT * FROM InventoryAdd ORDER BY InputDateTime DESC, AutoNum DESC"));
 }
 
-bool EditDelivery(Database& db, const ProgramState& state, const Clock& clock, qint64 autoNum,
-                  const QDate& invoiceDate, const QString& invoiceNr) {
+bool EditDelivery(Database& db, const ProgramState& state, const Clock& clock, Prompter& prompter,
+                  qint64 autoNum, const QDate& invoiceDate, const QString& invoiceNr) {
+    const auto typedNr = typedInvoiceNr(prompter, invoiceNr);
+    if (!typedNr)
+        return false;
+    const QString number = *typedNr;
     UnitOfWork work(db);
     const auto row = db.queryOne(QStringLiteral("SELECT * FROM InventoryAdd WHERE AutoNum = ?"), {autoNum});
     if (!row)
         return false;
     const QDate date = InvoiceDateNotAfterToday(invoiceDate, clock);
-    const QString number = invoiceNr.trimmed().toUpper().left(12);
     db.exec(QStringLiteral("UPDATE InventoryAdd SET InvoiceDate = ?, InvoiceNr = ? WHERE AutoNum = ?"),
             {QDateTime(date, QTime(0, 0)), number, autoNum});
     RecordEvent(db, state, clock,

@@ -81,9 +81,10 @@ bool BookDelivery(Database& db, const ProgramState& state, const Clock& clock, P
 QStringList DeliverySuppliers(Database& db);
 // Every delivery, newest first (for "Edit Inventory Addition").
 Rows DeliveryRows(Database& db);
-// Changes a past delivery's invoice date (not after today) and number.
-bool EditDelivery(Database& db, const ProgramState& state, const Clock& clock, qint64 autoNum,
-                  const QDate& invoiceDate, const QString& invoiceNr);
+// Changes a past delivery's invoice date (not after today) and number; an invoice number that does not fit
+// is refused with a message.
+bool EditDelivery(Database& db, const ProgramState& state, const Clock& clock, Prompter& prompter,
+                  qint64 autoNum, const QDate& invoiceDate, const QString& invoiceNr);
 
 // "Save" of the adjustment panel, as typed.
 struct AdjustmentEntry {

@@ -2,6 +2,7 @@
 
 #include "data/EventLog.h"
 #include "data/Prompter.h"
+#include "data/TextHelpers.h"
 #include "data/UnitOfWork.h"
 
 namespace vantorel {
@@ -20,11 +21,20 @@ bool SaveCompanyProfile(Database& db, const ProgramState& state, const Clock& cl
             return false;
         }
     }
-    CompanyProfile stored = profile;
-    for (QString* line : {&stored.name, &stored.address, &stored.postCode, &stored.country, &stored.tel})
-        *line = line->left(ProfileLineLength);
+    const std::pair<const QString*, const char*> lines[] = {{&profile.name, "The company name"},
+                                                            {&profile.address, "The address"},
+                                                            {&profile.postCode, "The postal code and city"},
+                                                            {&profile.country, "The country"},
+                                                            {&profile.tel, "The telephone"}};
+    for (const auto& [line, field] : lines) {
+        const QString why = TypedTextRefusal(*line, QString::fromLatin1(field), ProfileLineLength);
+        if (!why.isEmpty()) {
+            prompter.showMessage(why, ProfileTooLongCaption, Prompter::Icon::Exclamation);
+            return false;
+        }
+    }
     UnitOfWork work(db);
-    SetCompanyProfile(db, stored);
+    SetCompanyProfile(db, profile);
     RecordEvent(db, state, clock, ProfileSavedEvent);
     work.commit();
     return true;

@@ -14,12 +14,14 @@ struct ProgramState;
 inline const QString ProfileIncomplete = QStringLiteral("Please complete all entries!");
 inline const QString ProfileIncompleteCaption = QStringLiteral("  More...");
 inline const QString ProfileSavedEvent = QStringLiteral("Company Profile - Saved");
+inline const QString ProfileTooLongCaption = QStringLiteral("  Invalid Input");
 constexpr int ProfileLineLength = 50;
 
 CompanyProfile ReadCompanyProfile(Database& db);
 
 // Stores the five lines of the bill header with the event, in one unit of work. A line left empty (or only
-// blanks) refuses the whole profile with the message and changes nothing.
+// blanks), longer than ProfileLineLength or holding a control character refuses the whole profile with a
+// message and changes nothing.
 bool SaveCompanyProfile(Database& db, const ProgramState& state, const Clock& clock, Prompter& prompter,
                         const CompanyProfile& profile);
 

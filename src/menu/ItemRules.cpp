@@ -1,6 +1,7 @@
 #include "menu/ItemRules.h"
 
 #include "data/AmountText.h"
+#include "data/TextHelpers.h"
 #include "menu/MenuStore.h"
 
 namespace vantorel {
@@ -121,6 +122,9 @@ std::optional<MenuMessage> RefusedName(const QString& name) {
     if (name.contains(QLatin1Char('\'')) || name.contains(QLatin1Char('&')))
         return MenuMessage{QStringLiteral("The characters  [ ' ] and  [ & ]  are not allowed!     "),
                            QStringLiteral("Character not allowed")};
+    if (const QString why = TypedTextRefusal(name, QStringLiteral("The name of a Menu Item"), ItemNameLength);
+        !why.isEmpty())
+        return MenuMessage{why, QStringLiteral("  Invalid Input")};
     if (auto reserved = ReservedNameTyped(name))
         return reserved;
     if (name.startsWith(QStringLiteral("MISC"), Qt::CaseInsensitive) && IsMiscellaneousName(name))

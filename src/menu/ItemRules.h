@@ -47,7 +47,10 @@ QString CompanionOf(const QString& name);
 std::optional<MenuMessage> RefusedNameCharacter(QChar c);
 // The text typed so far: the refusal when it is the reserved name (the field is then cleared).
 std::optional<MenuMessage> ReservedNameTyped(const QString& typed);
-// The whole name on Save: pasted ' or &, leading article, a trailing "*", the reserved name.
+// The most UTF-16 units of an item's name (what a receipt line has room for).
+inline constexpr int ItemNameLength = 28;
+// The whole name on Save: pasted ' or &, control characters, longer than ItemNameLength, leading article, a
+// trailing "*", the reserved name.
 std::optional<MenuMessage> RefusedName(const QString& name);
 // The name as stored: trimmed, first letter upper case.
 QString CleanName(const QString& typed);

@@ -49,9 +49,7 @@ TouchChoiceDialog::TouchChoiceDialog(QWidget* parent, const QString& formName, c
     m_message->setVisible(!message.isEmpty());
 
     auto makeButton = [this](const ChoiceButton& b, const QRect& at) {
-        // Shown as written: "&" in a name or a caption is not a shortcut marker.
-        auto* button =
-            new QPushButton(QString(b.caption).replace(QLatin1Char('&'), QStringLiteral("&&")), canvas());
+        auto* button = new QPushButton(CaptionAsWritten(b.caption), canvas());
         button->setObjectName(QStringLiteral("button_") + b.caption);
         button->setFont(FullScreenForm::designFont(18, true));
         button->setGeometry(at);

@@ -83,6 +83,10 @@ void BeepKind(int) {
     QApplication::beep();
 }
 
+QString CaptionAsWritten(const QString& caption) {
+    return QString(caption).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 QString WithLineFeeds(const QString& text) {
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -21,6 +21,10 @@ bool ForceForeground(QWidget* window);
 // offers one beep here, so every kind sounds the same.
 void BeepKind(int kind);
 
+// A name or caption for a push button shown as written: "&" is not a shortcut marker ("Tom & Jerry" gets no
+// underlined letter and no Alt key).
+QString CaptionAsWritten(const QString& caption);
+
 // The program's fixed texts break lines with CR; labels and message boxes need line feeds.
 QString WithLineFeeds(const QString& text);
 

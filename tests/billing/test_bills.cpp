@@ -1,6 +1,7 @@
 #include "BillingFixture.h"
 #include "billing/BillingMessages.h"
 #include "billing/TableLabels.h"
+#include "billing/TouchTables.h"
 
 using namespace vantorel;
 using namespace vantorel::test;
@@ -164,10 +165,10 @@ private Q_SLOTS:
                                          << "JONES" << BillingMessage::DuplicateAlias().text;
         QTest::newRow("alias with a tab") << "8"
                                           << "1"
-                                          << "Ann\tB" << BillingMessage::NameWithControlCharacters().text;
+                                          << "Ann\tB" << BillingMessage::AliasRefusal("Ann\tB");
         QTest::newRow("alias with a NUL") << "8"
                                           << "1" << QStringLiteral("Ann") + QChar(0) + QStringLiteral("B")
-                                          << BillingMessage::NameWithControlCharacters().text;
+                                          << BillingMessage::AliasRefusal(QStringLiteral("Ann") + QChar(0));
         QTest::newRow("pax not a number") << "8"
                                           << "x"
                                           << "" << BillingMessage::InvalidInput().text;
@@ -365,29 +366,71 @@ private Q_SLOTS:
         QVERIFY(!LoadBill(*f.db, f.clock, yesterday).header->authorizationLock);
     }
 
-    void aliasIsCutWhereACharacterEnds_data() {
+    // A nickname is stored as typed or refused as a whole, never cut, whichever screen opens or renames the
+    // bill.
+    void aliasIsStoredAsTypedOrRefused_data() {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("stored");
-        QTest::newRow("emoji at the limit") << QStringLiteral("elevenchars\U0001F35C") << "Elevenchars";
-        QTest::newRow("emoji inside")
-            << QStringLiteral("ten chars\U0001F35Cx") << QStringLiteral("Ten chars\U0001F35Cx");
-        QTest::newRow("accent at the limit") << QStringLiteral("elevencharae\u0301") << "Elevenchara";
-        QTest::newRow("plain") << "twelve chars and more"
-                               << "Twelve chars";
+        QTest::addColumn<QString>("stored"); // empty: refused with a message naming the field
+        QTest::addColumn<QString>("why");
+        const QString tooLong = QStringLiteral("at most 12 characters");
+        const QString control = QStringLiteral("letters, digits, blanks and signs only");
+        QTest::newRow("ASCII at the limit") << "twelve chars"
+                                            << "Twelve chars" << QString();
+        QTest::newRow("blanks around do not count") << "  twelve chars  "
+                                                    << "Twelve chars" << QString();
+        QTest::newRow("ASCII one over") << "twelve charsx" << QString() << tooLong;
+        QTest::newRow("emoji at the limit")
+            << QStringLiteral("ten chars!\U0001F35C") << QStringLiteral("Ten chars!\U0001F35C") << QString();
+        QTest::newRow("emoji one over") << QStringLiteral("elevenchars\U0001F35C") << QString() << tooLong;
+        QTest::newRow("accent one over") << QStringLiteral("elevencharae\u0301") << QString() << tooLong;
+        QTest::newRow("NUL") << QStringLiteral("Ann") + QChar(0) + QStringLiteral("B") << QString()
+                             << control;
+        QTest::newRow("line break") << "Bo\nb" << QString() << control;
+        QTest::newRow("escape at the limit")
+            << QStringLiteral("eleven char") + QChar(0x1b) << QString() << control;
     }
-    void aliasIsCutWhereACharacterEnds() {
+    void aliasIsStoredAsTypedOrRefused() {
         QFETCH(QString, typed);
         QFETCH(QString, stored);
+        QFETCH(QString, why);
         BillingFixture f;
-        const BillOpenResult r =
-            CreateBill(*f.db, f.state, f.prompter, f.clock, NewBillRequest{"5", "1", typed});
-        QCOMPARE(r.outcome, BillingOutcome::Done);
-        QCOMPARE(LoadBill(*f.db, f.clock, r.billNumber).header->alias, stored);
         const QString other = f.openBill(QStringLiteral("6"));
-        QCOMPARE(ChangeAlias(*f.db, f.prompter, other, typed + QStringLiteral("x")), BillingOutcome::Refused);
-        QCOMPARE(f.prompter.lastMessage(), BillingMessage::DuplicateAlias().text);
-        QCOMPARE(ChangeAlias(*f.db, f.prompter, other, QStringLiteral("Bo\nb")), BillingOutcome::Refused);
-        QCOMPARE(f.prompter.lastMessage(), BillingMessage::NameWithControlCharacters().text);
+        const auto check = [&](BillingOutcome outcome, const QString& bill, const QString& expected) {
+            if (stored.isEmpty()) {
+                QCOMPARE(outcome, BillingOutcome::Refused);
+                QVERIFY2(f.prompter.lastMessage().startsWith(QStringLiteral("The nickname may hold")),
+                         qPrintable(f.prompter.lastMessage()));
+                QVERIFY2(f.prompter.lastMessage().contains(why), qPrintable(f.prompter.lastMessage()));
+                QVERIFY(f.prompter.lastMessage().contains(QStringLiteral("Nothing was saved")));
+            } else {
+                QCOMPARE(outcome, BillingOutcome::Done);
+                QCOMPARE(LoadBill(*f.db, f.clock, bill).header->alias, expected);
+            }
+        };
+        QStringList before = f.snapshot();
+        const BillOpenResult keyboard =
+            CreateBill(*f.db, f.state, f.prompter, f.clock, NewBillRequest{"5", "1", typed});
+        check(keyboard.outcome, keyboard.billNumber, stored);
+        if (stored.isEmpty())
+            QCOMPARE(f.snapshot(), before);
+        else
+            QCOMPARE(CloseEmptyBill(*f.db, f.state, f.prompter, f.clock, keyboard.billNumber, true),
+                     BillingOutcome::Done);
+
+        before = f.snapshot();
+        check(ChangeAlias(*f.db, f.prompter, other, typed), other, stored);
+        if (stored.isEmpty())
+            QCOMPARE(f.snapshot(), before);
+        else
+            QCOMPARE(ChangeAlias(*f.db, f.prompter, other, QString()), BillingOutcome::Done);
+
+        before = f.snapshot();
+        const BillOpenResult touch =
+            OpenTouchBill(*f.db, f.state, f.prompter, f.clock, TouchBillRequest{"7", "1", typed, QString()});
+        // The touch screen keeps the nickname's letters as typed.
+        check(touch.outcome, touch.billNumber, typed.trimmed());
+        if (stored.isEmpty())
+            QCOMPARE(f.snapshot(), before);
     }
 
     void aliasAndPax() {

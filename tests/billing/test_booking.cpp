@@ -1,6 +1,9 @@
 #include "BillingFixture.h"
 #include "billing/BillingMessages.h"
 #include "billing/BookingEffects.h"
+#include "billing/FirstPrint.h"
+
+#include <functional>
 
 using namespace vantorel;
 using namespace vantorel::test;
@@ -188,6 +191,83 @@ private Q_SLOTS:
                              .arg(SqlName(QStringLiteral("Number")), SqlName(QStringLiteral("Item"))))
                      .toInt(),
                  3);
+    }
+
+    // An edit or a deletion on a server: the bill read before any question, its reads with the
+    // transaction's start, the slip state after the writes, and the commit.
+    void anEditOrADeleteIsFourExchangesWithAServer() {
+        BillingFixture f;
+        if (f.db->driver().roundTrips() == 0)
+            QSKIP("the file engine runs inside this process");
+        const QString bill = f.openBill(QStringLiteral("1"));
+        f.book(bill, QStringLiteral("Fish"), QStringLiteral("3"), M("10.00"));
+        f.clock.advanceSeconds(60);
+        f.book(bill, QStringLiteral("Beer"), QStringLiteral("2"), M("5.00"));
+        f.clock.advanceSeconds(60);
+        f.book(bill, QStringLiteral("Beer"), QStringLiteral("1"), M("5.00"), 10);
+        // The exchanges of an action on the line shown at that row, or -1 when it did not go through.
+        const auto exchanges = [&](int row,
+                                   const std::function<LineResult(const BillLineRef&)>& action) -> qint64 {
+            const BillLineRef shown = f.ref(f.lines(bill).at(row));
+            const qint64 before = f.db->driver().roundTrips();
+            if (action(shown).outcome != BillingOutcome::Done)
+                return -1;
+            return f.db->driver().roundTrips() - before;
+        };
+        const auto slipCount = [&](const char* item, const char* what) {
+            return f
+                .value(QStringLiteral("SELECT %1 FROM BarSlip WHERE %2 = ?")
+                           .arg(QLatin1String(what), SqlName(QStringLiteral("Item"))),
+                       {QString::fromLatin1(item)})
+                .toInt();
+        };
+
+        QCOMPARE(exchanges(0,
+                           [&](const BillLineRef& shown) {
+                               return EditBill(*f.db, f.state, f.prompter, f.clock,
+                                               EditRequest{shown, QStringLiteral("5"), 0, false, false});
+                           }),
+                 qint64(4));
+        QCOMPARE(slipCount("Fish", "count(*)"), 5);
+        // A new discount moves the units onto the day's line with that discount.
+        QCOMPARE(exchanges(1,
+                           [&](const BillLineRef& shown) {
+                               return EditBill(*f.db, f.state, f.prompter, f.clock,
+                                               EditRequest{shown, QStringLiteral("2"), 10, false, false});
+                           }),
+                 qint64(4));
+        QCOMPARE(f.lines(bill).size(), size_t(2));
+        QCOMPARE(f.lines(bill).at(1).quantity, 3);
+        QCOMPARE(f.lines(bill).at(1).lineNumber, QStringLiteral("02"));
+        QCOMPARE(slipCount("Beer", SqlName(QStringLiteral("Number")).toLatin1().constData()), 3);
+
+        QCOMPARE(exchanges(0,
+                           [&](const BillLineRef& shown) {
+                               return DeleteItemFromBill(*f.db, f.state, f.prompter, f.clock,
+                                                         DeleteRequest{shown, 2, true, false});
+                           }),
+                 qint64(4));
+        QCOMPARE(f.lines(bill).at(0).quantity, 3);
+        QCOMPARE(slipCount("Fish", "count(*)"), 3);
+        QCOMPARE(exchanges(0,
+                           [&](const BillLineRef& shown) {
+                               return DeleteItemFromBill(*f.db, f.state, f.prompter, f.clock,
+                                                         DeleteRequest{shown, 3, true, false});
+                           }),
+                 qint64(4));
+        QCOMPARE(f.lines(bill).size(), size_t(1));
+        QCOMPARE(f.lines(bill).at(0).lineNumber, QStringLiteral("01"));
+        QCOMPARE(slipCount("Fish", "count(*)"), 0);
+
+        // The first print: the panel opened (2), then printed (2).
+        const qint64 before = f.db->driver().roundTrips();
+        FirstPrintOpen opened = OpenFirstPrint(*f.db, f.state, f.prompter, bill, 0);
+        QCOMPARE(opened.outcome, BillingOutcome::Done);
+        QCOMPARE(CommitFirstPrint(*f.db, f.state, f.prompter, f.clock, opened.panel).outcome,
+                 BillingOutcome::Done);
+        QCOMPARE(f.db->driver().roundTrips() - before, qint64(4));
+        QVERIFY(LoadBill(*f.db, f.clock, bill).header->firstPrint);
+        QCOMPARE(LoadBill(*f.db, f.clock, bill).header->netPayment, opened.panel.finalAmount);
     }
 
     void withoutCheckedInUserNoCounterMoves() {

@@ -1,5 +1,6 @@
 #include "data/Formats.h"
 #include "data/LocalTimeZone.h"
+#include "data/TextHelpers.h"
 
 #include <QTest>
 
@@ -8,6 +9,34 @@ using namespace vantorel;
 class TestFormats : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void typedTextIsRefusedNeverCut_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("refusal");     // empty: stored as it is
+        QTest::addColumn<QString>("composedCut"); // what LeftCharacters keeps of a composed text
+        const QString tooLong =
+            QStringLiteral("The name may hold at most 5 characters (an emoji counts as two). "
+                           "  \n\nNothing was saved. Please shorten it and try again.");
+        const QString control = QStringLiteral("The name may hold letters, digits, blanks and signs only.   "
+                                               "\n\nNothing was saved. Please try again.");
+        QTest::newRow("empty") << QString() << QString() << QString();
+        QTest::newRow("ASCII at the limit") << "abcde" << QString() << "abcde";
+        QTest::newRow("ASCII one over") << "abcdef" << tooLong << "abcde";
+        QTest::newRow("emoji at the limit")
+            << QStringLiteral("abc\U0001F35C") << QString() << QStringLiteral("abc\U0001F35C");
+        QTest::newRow("emoji across the limit") << QStringLiteral("abcd\U0001F35C") << tooLong << "abcd";
+        QTest::newRow("accent across the limit") << QStringLiteral("abcde\u0301") << tooLong << "abcd";
+        QTest::newRow("NUL") << QStringLiteral("ab") + QChar(0) << control << QStringLiteral("ab") + QChar(0);
+        QTest::newRow("tab") << "a\tb" << control << "a\tb";
+        QTest::newRow("DEL over the limit") << QStringLiteral("abcde") + QChar(0x7f) << control << "abcde";
+    }
+    void typedTextIsRefusedNeverCut() {
+        QFETCH(QString, text);
+        QFETCH(QString, refusal);
+        QFETCH(QString, composedCut);
+        QCOMPARE(TypedTextRefusal(text, QStringLiteral("The name"), 5), refusal);
+        QCOMPARE(LeftCharacters(text, 5), composedCut);
+    }
+
     void localTimeIsTheSameOnceTheZoneIsPinned() {
         const bool userZone = qEnvironmentVariableIsSet("TZ");
         const QList<QDateTime> moments{QDateTime(QDate(2026, 1, 15), QTime(12, 0)),

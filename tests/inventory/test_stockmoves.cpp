@@ -133,7 +133,8 @@ private Q_SLOTS:
         QCOMPARE(InvoiceDateNotAfterToday(QDate(2026, 3, 15), f.clock), QDate(2026, 3, 14));
         QCOMPARE(InvoiceDateNotAfterToday(QDate(2026, 3, 1), f.clock), QDate(2026, 3, 1));
         const qint64 autoNum = f.db->scalar(QStringLiteral("SELECT AutoNum FROM InventoryAdd")).toLongLong();
-        QVERIFY(EditDelivery(*f.db, f.state, f.clock, autoNum, QDate(2026, 4, 1), QStringLiteral("b-9")));
+        QVERIFY(EditDelivery(*f.db, f.state, f.clock, f.prompter, autoNum, QDate(2026, 4, 1),
+                             QStringLiteral("b-9")));
         const auto row = f.db->queryOne(QStringLiteral("SELECT * FROM InventoryAdd"));
         QCOMPARE(row->dateTime(QStringLiteral("InvoiceDate")).date(), QDate(2026, 3, 14));
         QCOMPARE(row->text(QStringLiteral("InvoiceNr")), QStringLiteral("B-9"));
@@ -182,6 +183,45 @@ private Q_SLOTS:
         QCOMPARE(f.prompter.messages.front().caption, StockText::InsufficientInformation);
         QCOMPARE(f.everything(), before);
         QCOMPARE(f.rows("InventoryAdd"), 0);
+    }
+
+    // An invoice number is stored as typed (upper case) or refused whole, never cut.
+    void invoiceNumberOverItsFieldIsRefused_data() {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("stored"); // empty: refused
+        QTest::newRow("at the limit") << "abcdef-12345"
+                                      << "ABCDEF-12345";
+        QTest::newRow("one over") << "abcdef-123456" << QString();
+        QTest::newRow("NUL") << QStringLiteral("A1") + QChar(0) << QString();
+        QTest::newRow("tab") << "A\t1" << QString();
+    }
+    void invoiceNumberOverItsFieldIsRefused() {
+        QFETCH(QString, number);
+        QFETCH(QString, stored);
+        StockFixture f;
+        QStringList before = f.everything();
+        DeliveryEntry e = f.delivery(QStringLiteral("1"), QStringLiteral("2"));
+        e.invoiceNr = number;
+        f.prompter.answers = {Answer::Yes};
+        QCOMPARE(BookDelivery(*f.db, f.state, f.clock, f.prompter, e), !stored.isEmpty());
+        if (stored.isEmpty()) {
+            QVERIFY(
+                f.prompter.messages.back().text.startsWith(QStringLiteral("The invoice number may hold")));
+            QCOMPARE(f.everything(), before);
+            e.invoiceNr = QStringLiteral("A1");
+            f.prompter.answers = {Answer::Yes};
+            QVERIFY(BookDelivery(*f.db, f.state, f.clock, f.prompter, e));
+        }
+        const qint64 autoNum = f.db->scalar(QStringLiteral("SELECT AutoNum FROM InventoryAdd")).toLongLong();
+        before = f.everything();
+        QCOMPARE(EditDelivery(*f.db, f.state, f.clock, f.prompter, autoNum, f.clock.now().date(), number),
+                 !stored.isEmpty());
+        if (stored.isEmpty()) {
+            QVERIFY(f.prompter.messages.back().text.contains(QStringLiteral("Nothing was saved")));
+            QCOMPARE(f.everything(), before);
+        } else {
+            QCOMPARE(f.db->scalar(QStringLiteral("SELECT InvoiceNr FROM InventoryAdd")).toString(), stored);
+        }
     }
 
     void adjustments_data() {

@@ -3,6 +3,7 @@
 #include "ui/FullScreenForm.h"
 #include "ui/GradientPanel.h"
 #include "ui/SchemeColor.h"
+#include "ui/WindowHelpers.h"
 
 #include <QPushButton>
 #include <algorithm>
@@ -73,9 +74,9 @@ void TFVIPaccount::resetWindow() {
 
 QStringList TFVIPaccount::shownNames() const {
     QStringList names;
-    for (QPushButton* b : m_rows) {
-        if (!b->isHidden())
-            names << b->text();
+    for (int i = 0; i < m_rows.size(); ++i) {
+        if (!m_rows[i]->isHidden())
+            names << m_accounts.value(windowStart() + i);
     }
     return names;
 }
@@ -89,7 +90,7 @@ void TFVIPaccount::showWindow() {
     for (int i = 0; i < RowsShown; ++i) {
         const int at = start + i;
         const bool used = at < m_accounts.size();
-        m_rows[i]->setText(used ? m_accounts[at] : QString());
+        m_rows[i]->setText(used ? CaptionAsWritten(m_accounts[at]) : QString());
         m_rows[i]->setVisible(used);
     }
     const bool paging = m_accounts.size() > RowsShown;

@@ -265,8 +265,8 @@ void TF18::editSave() {
     const QTreeWidgetItem* item = m_deliveries->currentItem();
     if (!item)
         return;
-    if (EditDelivery(m_db, m_state, m_clock, item->data(0, Qt::UserRole).toLongLong(), m_editDate->date(),
-                     m_editNr->text()))
+    if (EditDelivery(m_db, m_state, m_clock, m_prompter, item->data(0, Qt::UserRole).toLongLong(),
+                     m_editDate->date(), m_editNr->text()))
         showEditList();
 }
 

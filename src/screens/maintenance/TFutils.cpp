@@ -54,10 +54,8 @@ bool isGroupPanel(UtilityPanel panel) {
 }
 
 // A caption as a push button shows it: "&" is not a shortcut marker, "\r" breaks the line.
-QString buttonText(QString caption) {
-    caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    caption.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return caption;
+QString buttonText(const QString& caption) {
+    return CaptionAsWritten(caption).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "screens/menu/ItemEntryPanel.h"
 
 #include "data/Prompter.h"
+#include "menu/ItemRules.h"
 #include "screens/settings/SettingsControls.h"
 #include "ui/FullScreenForm.h"
 
@@ -17,7 +18,6 @@ namespace vantorel {
 namespace {
 
 const QString PleaseSelect = QStringLiteral("Please select");
-constexpr int NameLength = 28;
 
 QLineEdit* amountField(const QString& name, QWidget* parent, const QRect& at) {
     QLineEdit* e = MakeTextField(name, parent, at, 12);
@@ -37,7 +37,7 @@ ItemEntryPanel::ItemEntryPanel(Prompter& prompter, QWidget* parent)
     m_heading = MakeLabel(QString(), this, QRect(16, 8, 340, 26), 16, true);
     m_heading->setObjectName(QStringLiteral("EntryHeadingLab"));
     MakeLabel(QStringLiteral("Menu Item"), this, QRect(16, 44, 110, 30), 15, true);
-    m_name = MakeTextField(QStringLiteral("NameEdit"), this, QRect(130, 44, 234, 30), NameLength);
+    m_name = MakeTextField(QStringLiteral("NameEdit"), this, QRect(130, 44, 234, 30), ItemNameLength);
     MakeLabel(QStringLiteral("List Price"), this, QRect(16, 84, 110, 30), 15, true);
     m_price = amountField(QStringLiteral("PriceEdit"), this, QRect(130, 84, 110, 30));
     MakeLabel(QStringLiteral("Cost"), this, QRect(16, 124, 110, 30), 15, true);

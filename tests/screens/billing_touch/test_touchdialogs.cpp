@@ -13,6 +13,7 @@
 #include "ui/TFModOK.h"
 #include "ui/TFModYN.h"
 
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -175,6 +176,28 @@ private Q_SLOTS:
         });
         QVERIFY(!TFVIPaccount::ask(&screen, names(9)));
         QCOMPARE(shownAtReopening, names(9).mid(6));
+    }
+
+    // A customer's name is shown as written: "&" underlines no letter and makes no Alt key.
+    void accountNamesAreShownAsWritten() {
+        FullScreenForm screen(m_clock);
+        screen.showOnScreen();
+        const QStringList accounts{QStringLiteral("Tom & Jerry"), QStringLiteral("Jo&&Co")};
+        test::ModalDriver driver;
+        QString captions;
+        driver.whenOpen<TFVIPaccount>([&](TFVIPaccount* c) {
+            captions = c->row(0)->text() + QLatin1Char('|') + c->row(1)->text();
+            QVERIFY(QKeySequence::mnemonic(c->row(0)->text()).isEmpty());
+            QVERIFY(QKeySequence::mnemonic(c->row(1)->text()).isEmpty());
+            // Alt+J would choose "Tom & Jerry" if its "&" marked a shortcut.
+            QCOMPARE(c->shownNames(), (QStringList{QStringLiteral("Jo&&Co"), QStringLiteral("Tom & Jerry")}));
+            QTest::keyClick(c, Qt::Key_J, Qt::AltModifier);
+            QVERIFY(c->isVisible());
+            QTest::mouseClick(c->row(1), Qt::LeftButton);
+        });
+        QCOMPARE(TFVIPaccount::ask(&screen, accounts).value_or(QString()), QStringLiteral("Tom & Jerry"));
+        // Listed in name order; each "&" doubled is what a push button shows as one.
+        QCOMPARE(captions, QStringLiteral("Jo&&&&Co|Tom && Jerry"));
     }
 
     void creditCard() {
