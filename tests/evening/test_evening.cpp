@@ -1,7 +1,6 @@
 #include "../print/RecordingPrintSink.h"
 #include "../screens/billing_keyboard/KeyboardScreen.h"
 #include "../screens/billing_touch/TouchScreen.h"
-#include "../screens/settings/SettingsScreenFixture.h"
 #include "EveningSetup.h"
 
 #include "TradingYearGenerator.h"
@@ -36,12 +35,12 @@
 #include "screens/reports/TR09.h"
 #include "support/AccessRows.h"
 #include "support/ModalDriver.h"
+#include "support/PrivateHome.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDataFolder.h"
 
 #include <QComboBox>
 #include <QScopeGuard>
-#include <QStandardPaths>
 #include <QTest>
 
 using namespace vantorel;
@@ -208,8 +207,8 @@ struct TouchDriver {
 // change. The stages run in order on the same folder; each checks what a manager would check.
 class TestEvening : public QObject {
     Q_OBJECT
+    test::PrivateHome home; // before anything reads the computer's stored values
 
-    ConfigFolder config; // the computer's stored values, the test's own
     std::unique_ptr<TempDataFolder> folder;
     std::unique_ptr<Database> db;
     ProgramState state;
@@ -300,7 +299,6 @@ class TestEvening : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
         folder = std::make_unique<TempDataFolder>();
         db = folder->open();
         state.dataFolder = folder->path();

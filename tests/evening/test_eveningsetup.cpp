@@ -6,11 +6,11 @@
 #include "data/SqlNames.h"
 #include "data/WorkstationIni.h"
 #include "print/RecordingPrintSink.h"
+#include "support/PrivateHome.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDataFolder.h"
 
 #include <QSet>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -63,8 +63,8 @@ struct Business {
 
 class TestEveningSetup : public QObject {
     Q_OBJECT
+    test::PrivateHome home; // before anything reads the computer's stored values
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void ownerSetsUpTheBusinessThroughTheScreens() {
         Business b;

@@ -2,6 +2,7 @@
 #include "data/ProgramState.h"
 #include "screens/access/TF05.h"
 #include "support/AccessRows.h"
+#include "support/PrivateHome.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDataFolder.h"
 
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTest>
 
 using namespace vantorel;
@@ -70,8 +70,8 @@ struct Screen {
 
 class TestTF05 : public QObject {
     Q_OBJECT
+    test::PrivateHome home; // before anything reads the computer's stored values
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void opensOnTheOwner() {
         Screen s;

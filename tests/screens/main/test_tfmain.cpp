@@ -12,6 +12,7 @@
 #include "screens/maintenance/TFutils.h"
 #include "support/AccessRows.h"
 #include "support/ModalDriver.h"
+#include "support/PrivateHome.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDataFolder.h"
 #include "ui/GradientPanel.h"
@@ -24,7 +25,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -93,8 +93,8 @@ struct Main {
 
 class TestTFMain : public QObject {
     Q_OBJECT
+    test::PrivateHome home; // before anything reads the computer's stored values
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void startsWithTheCheckInPanel() {
         Main m;
