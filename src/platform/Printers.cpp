@@ -52,7 +52,8 @@ QString FindPrinter(const QString& name) {
 
 QString DefaultPrinterName() {
     PrinterState& s = state();
-    if (!s.defaultKnown) {
+    // A system without a default yet (the print system started after the program) is asked again.
+    if (!s.defaultKnown || s.currentDefault.isEmpty()) {
         s.currentDefault = s.source->systemDefaultPrinter();
         s.defaultKnown = true;
     }

@@ -12,6 +12,7 @@ public:
         : m_names(std::move(names)), m_default(std::move(systemDefault)) {}
     QStringList printerNames() const override { return m_names; }
     QString systemDefaultPrinter() const override { return m_default; }
+    void setSystemDefault(const QString& name) { m_default = name; }
 
 private:
     QStringList m_names;
@@ -52,6 +53,17 @@ private Q_SLOTS:
         QCOMPARE(FindPrinter(QStringLiteral("pdf")), QStringLiteral("PDF"));
         QVERIFY(SetWindowsDefaultPrinter(QStringLiteral("PDF")));
         QCOMPARE(DefaultPrinterName(), QStringLiteral("PDF"));
+    }
+
+    // The print system came up after the program: its default is found at the next print.
+    void aDefaultThatAppearsLaterIsFound() {
+        auto source = std::make_shared<FixedPrinters>(QStringList{QStringLiteral("PDF")}, QString());
+        UsePrinterSource(source);
+        QCOMPARE(DefaultPrinterName(), QString());
+        source->setSystemDefault(QStringLiteral("PDF"));
+        QCOMPARE(DefaultPrinterName(), QStringLiteral("PDF"));
+        source->setSystemDefault(QStringLiteral("Office"));
+        QCOMPARE(DefaultPrinterName(), QStringLiteral("PDF")); // kept once known
     }
 };
 
