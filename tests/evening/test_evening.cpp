@@ -184,16 +184,16 @@ struct TouchDriver {
         click(QStringLiteral("CashBut"));
         check(script);
     }
-    void payCard(const QString& bill, const QString& company) {
+    // `receipt`: the final receipt is offered (a bill whose receipt is not wanted settles at once).
+    void payCard(const QString& bill, const QString& company, bool receipt = true) {
         DialogScript script;
-        script
-            .custom(QStringLiteral("card chooser"),
-                    [company](QWidget* w) {
-                        auto* c = static_cast<TFCreditCard*>(w);
-                        QTest::mouseClick(c->button(company), Qt::LeftButton);
-                        QTest::mouseClick(c->button(QStringLiteral("OK")), Qt::LeftButton);
-                    })
-            .choice(QStringLiteral("No Print"));
+        script.custom(QStringLiteral("card chooser"), [company](QWidget* w) {
+            auto* c = static_cast<TFCreditCard*>(w);
+            QTest::mouseClick(c->button(company), Qt::LeftButton);
+            QTest::mouseClick(c->button(QStringLiteral("OK")), Qt::LeftButton);
+        });
+        if (receipt)
+            script.choice(QStringLiteral("No Print"));
         select(bill);
         click(QStringLiteral("SettleAccount"));
         click(QStringLiteral("CardBut"));
@@ -686,8 +686,8 @@ private Q_SLOTS:
         QVERIFY2(prompter.answers.empty(), "a scripted answer was not asked for");
     }
 
-    // The next morning's first start takes last night's 150.00 as the start-up cash; a delivery of 20 litres
-    // comes in.
+    // The next morning's first start takes last night's 150.00 as the start-up cash; the club settles its
+    // account; a delivery of 20 litres comes in.
     void nextMorning() {
         clock.set(QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
         const Money before = kegStock();
@@ -700,6 +700,35 @@ private Q_SLOTS:
         }
         db = folder->open();
         QCOMPARE(ReadUtility(*db).cashForward, Money::fromCents(15000));
+
+        // The club comes back for lunch and settles its account by card: the parked bill returns to a
+        // table, its amount due is what the account was charged, and the account starts again.
+        {
+            LoadSettingsCopies(*db, state.settings);
+            TFVIPaccount::resetWindow();
+            TFBillingB form(*db, state, prompter, clock);
+            form.setPrintSink(sink);
+            form.setScreenGeometry(QRect(0, 0, 800, 600));
+            form.showOnScreen();
+            TouchDriver t{form};
+            t.settle();
+            DialogScript script;
+            script.account(QStringLiteral("Harbour Club"))
+                .pad({QStringLiteral("3"), QStringLiteral("OK")})
+                .pad({QStringLiteral("2"), QStringLiteral("OK")});
+            t.click(QStringLiteral("VIPAccount"));
+            TouchDriver::check(script);
+            const QString club = form.selectedBill();
+            QCOMPARE(billText(club, "StackerBill"), QStringLiteral("Harbour Club"));
+            QCOMPARE(billText(club, "Table"), QStringLiteral("03"));
+            QCOMPARE(t.firstPrint(club), cents(accountCharge).toDisplayString());
+            t.payCard(club, QStringLiteral("Visa Card"), false); // no final receipt is offered here
+            QCOMPARE(billText(club, "PayMode"), QStringLiteral("Card"));
+            const auto account = LoadCustomerAccount(*db, QStringLiteral("Harbour Club"));
+            QCOMPARE(account->consumption, Money());
+            QCOMPARE(account->availableCredit, Money::fromCents(20000));
+            QCOMPARE(account->accumulatedPay, cents(accountCharge));
+        }
 
         TF18 delivery(*db, state, prompter, clock);
         delivery.setScreenGeometry(QRect(0, 0, 800, 600));
