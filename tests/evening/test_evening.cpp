@@ -184,16 +184,14 @@ struct TouchDriver {
         click(QStringLiteral("CashBut"));
         check(script);
     }
-    // `receipt`: the final receipt is offered (a bill whose receipt is not wanted settles at once).
-    void payCard(const QString& bill, const QString& company, bool receipt = true) {
+    void payCard(const QString& bill, const QString& company) {
         DialogScript script;
         script.custom(QStringLiteral("card chooser"), [company](QWidget* w) {
             auto* c = static_cast<TFCreditCard*>(w);
             QTest::mouseClick(c->button(company), Qt::LeftButton);
             QTest::mouseClick(c->button(QStringLiteral("OK")), Qt::LeftButton);
         });
-        if (receipt)
-            script.choice(QStringLiteral("No Print"));
+        script.choice(QStringLiteral("No Print"));
         select(bill);
         click(QStringLiteral("SettleAccount"));
         click(QStringLiteral("CardBut"));
@@ -712,17 +710,19 @@ private Q_SLOTS:
             form.showOnScreen();
             TouchDriver t{form};
             t.settle();
-            DialogScript script;
-            script.account(QStringLiteral("Harbour Club"))
-                .pad({QStringLiteral("3"), QStringLiteral("OK")})
-                .pad({QStringLiteral("2"), QStringLiteral("OK")});
-            t.click(QStringLiteral("VIPAccount"));
-            TouchDriver::check(script);
+            {
+                DialogScript script; // answers only the dialogs of this step
+                script.account(QStringLiteral("Harbour Club"))
+                    .pad({QStringLiteral("3"), QStringLiteral("OK")})
+                    .pad({QStringLiteral("2"), QStringLiteral("OK")});
+                t.click(QStringLiteral("VIPAccount"));
+                TouchDriver::check(script);
+            }
             const QString club = form.selectedBill();
             QCOMPARE(billText(club, "StackerBill"), QStringLiteral("Harbour Club"));
             QCOMPARE(billText(club, "Table"), QStringLiteral("03"));
             QCOMPARE(t.firstPrint(club), cents(accountCharge).toDisplayString());
-            t.payCard(club, QStringLiteral("Visa Card"), false); // no final receipt is offered here
+            t.payCard(club, QStringLiteral("Visa Card"));
             QCOMPARE(billText(club, "PayMode"), QStringLiteral("Card"));
             const auto account = LoadCustomerAccount(*db, QStringLiteral("Harbour Club"));
             QCOMPARE(account->consumption, Money());
