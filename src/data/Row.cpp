@@ -13,9 +13,14 @@ ColumnIndex::ColumnIndex(QStringList names) : m_names(std::move(names)) {
         if (!m_byLowerName.contains(key))
             m_byLowerName.insert(key, i);
     }
+    for (const QString& name : std::as_const(m_names))
+        m_bySpelling.insert(name, m_byLowerName.value(name.toLower()));
 }
 
 int ColumnIndex::indexOf(const QString& name) const {
+    const auto spelled = m_bySpelling.constFind(name);
+    if (spelled != m_bySpelling.cend())
+        return *spelled;
     return m_byLowerName.value(name.toLower(), -1);
 }
 
