@@ -23,8 +23,6 @@ public:
 private:
     QStringList m_names;
     QHash<QString, int> m_byLowerName;
-    // The names as the result spells them, which is how the program asks for them nearly always.
-    QHash<QString, int> m_bySpelling;
 };
 
 // One row of a result. Typed accessors convert whatever the engine returned; a NULL reads as the type's
