@@ -217,30 +217,6 @@ void finishLineResult(Database& db, LineResult& result, const QString& bill, con
         result.account = LoadCustomerAccountStatus(db, account);
 }
 
-// The bill while it is open, with its lines and the item's incentive, read together.
-struct OpenBillLines {
-    std::optional<BillHeader> bill;
-    std::vector<BillLine> lines;
-    Money incentive;
-};
-OpenBillLines readOpenBillLines(Database& db, const QString& number, const QString& item) {
-    const std::vector<Rows> rows =
-        db.queryAll({{QStringLiteral("SELECT * FROM BillA WHERE BillABillA = ?"), {number}},
-                     {QStringLiteral("SELECT * FROM BillB WHERE BillBBillA = ?"), {number}},
-                     {QStringLiteral("SELECT Incentive FROM Items WHERE Desc1 = ?"), {item}}});
-    OpenBillLines read;
-    if (!rows[2].empty())
-        read.incentive = rows[2].front().money(QStringLiteral("Incentive"));
-    if (rows[0].empty())
-        return read;
-    BillHeader header = HeaderFromRow(rows[0].front());
-    if (!header.isOpen())
-        return read;
-    read.bill = std::move(header);
-    read.lines = LinesFromRows(rows[1]);
-    return read;
-}
-
 // Checks shared by both transfers, before and inside the unit of work.
 Stop transferProblem(const std::optional<BillHeader>& from, const std::optional<BillHeader>& to) {
     if (!from || !to)
@@ -414,80 +390,90 @@ LineResult DeleteItemFromBill(Database& db, const ProgramState& state, Prompter&
         result.outcome = Refuse(prompter, BillingMessage::InvalidInput());
         return result;
     }
-    const OpenBillLines read = readOpenBillLines(db, ref.billNumber, ref.item);
-    const auto& before = read.bill;
-    if (!before) {
-        result.outcome = ReportClosed(prompter);
-        return result;
-    }
-    if (!FindShownLine(read.lines, ref)) {
-        result.outcome = ReportChanged(prompter);
-        return result;
-    }
     int n = request.quantity;
-    const bool incentiveItem = state.settings.incentivesInUse && read.incentive > Money();
-    const int allowed = incentiveItem
-                            ? IncentiveMessage(db, state, prompter, ref.billNumber,
-                                               QStringLiteral(" delete "), ref.item, ref.discountPercent, n)
-                            : -1;
-    if (allowed == 0) {
-        result.outcome = BillingOutcome::Cancelled;
-        return result;
-    }
-    if (allowed > 0) {
-        n = allowed;
-    } else if (!request.confirmed && !AskYesNo(prompter, BillingMessage::DeleteQuestion(n, ref.item))) {
-        result.outcome = BillingOutcome::Cancelled;
-        return result;
-    }
-    const Money amount = LineAmount(ref.price, n, ref.discountPercent);
-    if (state.settings.billAuthorizationOn && before->authorizationLock && !request.approvedForAllItems) {
-        result.approval = prompter.requestApproval(
-            ref.billNumber, BillingMessage::DeleteApprovalAction(n, ref.item, AmountText(amount)));
-        if (result.approval == Prompter::Approval::Refused) {
+    Money amount = LineAmount(ref.price, n, ref.discountPercent);
+
+    // The deletion reads what it needs with its own transaction's start. When a question is due, it is
+    // asked outside the unit of work, and the deletion starts again and checks anew.
+    bool asked = false;
+    bool done = false;
+    Stop stop;
+    for (;;) {
+        bool incentiveToAsk = false;
+        bool approvalToAsk = false;
+        {
+            UnitOfWork work(db);
+            LineChangeReads current = ReadForLineChange(db, state, ref.billNumber, ref.item);
+            const auto& bill = current.bill;
+            const auto line = bill ? FindShownLine(current.lines, ref) : std::nullopt;
+            const bool incentiveItem = state.settings.incentivesInUse && current.incentive > Money();
+            if (!bill) {
+                stop = Stop::closed();
+            } else if (!line) {
+                stop = Stop::changed();
+            } else if (!asked && (incentiveItem || !request.confirmed ||
+                                  (state.settings.billAuthorizationOn && bill->authorizationLock &&
+                                   !request.approvedForAllItems))) {
+                incentiveToAsk = incentiveItem;
+                approvalToAsk = state.settings.billAuthorizationOn && bill->authorizationLock &&
+                                !request.approvedForAllItems;
+                asked = true;
+            } else {
+                SalesToPassword(db, state, -n, line->discountPercent, line->price);
+                UpdateOrderSlip(db, state, bill->table, line->item, -n, current.kitchen, current.slipRows);
+                if (incentiveItem)
+                    UpdateDailyIncentive(db, state, clock, bill->number, line->item, -n,
+                                         line->discountPercent);
+                if (IsMiscellaneous(line->item)) {
+                    UpdateMiscellaneous(db, -n, line->price, line->itemCost);
+                    SetBillRemark(db, bill->number, withoutFirstNote(bill->remark));
+                } else {
+                    UpdateConsumption(db, line->item, -n);
+                }
+                if (n == line->quantity)
+                    DeleteLine(db, bill->number, line->lineNumber);
+                else
+                    SetLineQuantity(db, *line, line->quantity - n);
+                changeHeldLine(current.lines, line->lineNumber, line->quantity - n);
+                if (bill->isCustomerBill())
+                    UpdateVIP(db, state, bill->account, -1, line->itemCost.times(n), amount,
+                              current.accountDiscount);
+                RecordEvent(db, state, clock,
+                            EventText::ItemDeleted(line->item, AmountText(line->price), QString::number(n),
+                                                   AmountText(line->price.times(n))),
+                            bill->number);
+                RenumberLines(db, bill->number, current.lines);
+                SetChanged(db, bill->number);
+                finishLineResult(db, result, static_cast<int>(current.lines.size()),
+                                 bill->isCustomerBill() ? bill->account : QString());
+                work.commit();
+                done = true;
+            }
+        }
+        if (stop.stopped() || done)
+            break;
+        const int allowed =
+            incentiveToAsk ? IncentiveMessage(db, state, prompter, ref.billNumber, QStringLiteral(" delete "),
+                                              ref.item, ref.discountPercent, n)
+                           : -1;
+        if (allowed == 0) {
             result.outcome = BillingOutcome::Cancelled;
             return result;
         }
-    }
-
-    Stop stop;
-    {
-        UnitOfWork work(db);
-        LineChangeReads current = ReadForLineChange(db, state, ref.billNumber, ref.item);
-        const auto& bill = current.bill;
-        const auto line = bill ? FindShownLine(current.lines, ref) : std::nullopt;
-        if (!bill) {
-            stop = Stop::closed();
-        } else if (!line) {
-            stop = Stop::changed();
-        } else {
-            SalesToPassword(db, state, -n, line->discountPercent, line->price);
-            UpdateOrderSlip(db, state, bill->table, line->item, -n, current.kitchen, current.slipRows);
-            if (incentiveItem)
-                UpdateDailyIncentive(db, state, clock, bill->number, line->item, -n, line->discountPercent);
-            if (IsMiscellaneous(line->item)) {
-                UpdateMiscellaneous(db, -n, line->price, line->itemCost);
-                SetBillRemark(db, bill->number, withoutFirstNote(bill->remark));
-            } else {
-                UpdateConsumption(db, line->item, -n);
+        if (allowed > 0) {
+            n = allowed;
+        } else if (!request.confirmed && !AskYesNo(prompter, BillingMessage::DeleteQuestion(n, ref.item))) {
+            result.outcome = BillingOutcome::Cancelled;
+            return result;
+        }
+        amount = LineAmount(ref.price, n, ref.discountPercent);
+        if (approvalToAsk) {
+            result.approval = prompter.requestApproval(
+                ref.billNumber, BillingMessage::DeleteApprovalAction(n, ref.item, AmountText(amount)));
+            if (result.approval == Prompter::Approval::Refused) {
+                result.outcome = BillingOutcome::Cancelled;
+                return result;
             }
-            if (n == line->quantity)
-                DeleteLine(db, bill->number, line->lineNumber);
-            else
-                SetLineQuantity(db, *line, line->quantity - n);
-            changeHeldLine(current.lines, line->lineNumber, line->quantity - n);
-            if (bill->isCustomerBill())
-                UpdateVIP(db, state, bill->account, -1, line->itemCost.times(n), amount,
-                          current.accountDiscount);
-            RecordEvent(db, state, clock,
-                        EventText::ItemDeleted(line->item, AmountText(line->price), QString::number(n),
-                                               AmountText(line->price.times(n))),
-                        bill->number);
-            RenumberLines(db, bill->number, current.lines);
-            SetChanged(db, bill->number);
-            finishLineResult(db, result, static_cast<int>(current.lines.size()),
-                             bill->isCustomerBill() ? bill->account : QString());
-            work.commit();
         }
     }
     if (stop.stopped()) {
@@ -512,104 +498,106 @@ LineResult EditBill(Database& db, const ProgramState& state, Prompter& prompter,
         result.outcome = Refuse(prompter, BillingMessage::InvalidInput());
         return result;
     }
-    const OpenBillLines read = readOpenBillLines(db, ref.billNumber, ref.item);
-    const auto& before = read.bill;
-    if (!before) {
-        result.outcome = ReportClosed(prompter);
-        return result;
-    }
-    const auto shown = FindShownLine(read.lines, ref);
-    if (!shown) {
-        result.outcome = ReportChanged(prompter);
-        return result;
-    }
-    if (before->isCustomerBill() && newDiscount != 0) {
-        result.outcome = Refuse(prompter, BillingMessage::CustomerAccountNoDiscount());
-        return result;
-    }
     result.lineNumber = ref.lineNumber;
     result.quantity = *newQuantity;
-    if (*newQuantity == shown->quantity && newDiscount == shown->discountPercent) {
-        result.outcome = BillingOutcome::Done;
-        result.lineAmount = shown->amount;
-        finishLineResult(db, result, static_cast<int>(read.lines.size()),
-                         before->isCustomerBill() ? before->account : QString());
-        return result;
-    }
-    const Money newAmount = LineAmount(shown->price, *newQuantity, newDiscount);
-    if (state.settings.billAuthorizationOn && before->authorizationLock && newAmount < shown->amount &&
-        !request.approvedForAllItems) {
+
+    // The change reads what it needs with its own transaction's start. When an approval is due, it is
+    // asked outside the unit of work, and the change starts again and checks anew.
+    bool asked = false;
+    bool unchanged = false;
+    Money newAmount;
+    Stop stop;
+    for (;;) {
+        std::optional<BillLine> toApprove;
+        {
+            UnitOfWork work(db);
+            const QDateTime now = clock.now();
+            LineChangeReads current = ReadForLineChange(db, state, ref.billNumber, ref.item);
+            const auto& bill = current.bill;
+            const auto line = bill ? FindShownLine(current.lines, ref) : std::nullopt;
+            if (line)
+                newAmount = LineAmount(line->price, *newQuantity, newDiscount);
+            if (!bill) {
+                stop = Stop::closed();
+            } else if (!line) {
+                stop = Stop::changed();
+            } else if (bill->isCustomerBill() && newDiscount != 0) {
+                stop = Stop::refused(BillingMessage::CustomerAccountNoDiscount());
+            } else if (*newQuantity == line->quantity && newDiscount == line->discountPercent) {
+                unchanged = true;
+                result.lineAmount = line->amount;
+                finishLineResult(db, result, static_cast<int>(current.lines.size()),
+                                 bill->isCustomerBill() ? bill->account : QString());
+            } else if (!asked && state.settings.billAuthorizationOn && bill->authorizationLock &&
+                       newAmount < line->amount && !request.approvedForAllItems) {
+                toApprove = line;
+                asked = true;
+            } else {
+                const int q = line->quantity;
+                const int d = line->discountPercent;
+                const int q2 = *newQuantity;
+                const QString& number = bill->number;
+                SalesToPassword(db, state, -q, d, line->price);
+                SalesToPassword(db, state, q2, newDiscount, line->price);
+                UpdateOrderSlip(db, state, bill->table, line->item, q2 - q, current.kitchen,
+                                current.slipRows);
+                if (state.settings.incentivesInUse && current.incentive > Money()) {
+                    if (d == newDiscount) {
+                        UpdateDailyIncentive(db, state, clock, number, line->item, q2 - q, d);
+                    } else {
+                        UpdateDailyIncentive(db, state, clock, number, line->item, -q, d);
+                        UpdateDailyIncentive(db, state, clock, number, line->item, q2, newDiscount);
+                    }
+                }
+                if (IsMiscellaneous(line->item)) {
+                    UpdateMiscellaneous(db, -q, line->price, line->itemCost);
+                    UpdateMiscellaneous(db, q2, line->price, line->itemCost);
+                    const QString values = miscellaneousValues(line->price, line->itemCost, q2, newDiscount);
+                    RecordEvent(db, state, clock, EventText::MiscellaneousChanged(values), number);
+                    SetBillRemark(db, number, noted(values, withoutFirstNote(bill->remark)));
+                } else {
+                    UpdateConsumption(db, line->item, q2 - q);
+                }
+                if (bill->isCustomerBill())
+                    UpdateVIP(db, state, bill->account, +1, line->itemCost.times(q2 - q),
+                              newAmount - line->amount, current.accountDiscount);
+                std::vector<BillLine>& lines = current.lines;
+                QDateTime placedAt = now;
+                if (d == newDiscount) {
+                    SetLineQuantity(db, *line, q2);
+                    changeHeldLine(lines, line->lineNumber, q2);
+                    RenumberLines(db, number, lines);
+                } else {
+                    DeleteLine(db, number, line->lineNumber);
+                    changeHeldLine(lines, line->lineNumber, 0);
+                    PlaceUnits(db, number, BusinessDayStartAt(now), now,
+                               {line->item, q2, newDiscount, line->price, line->itemCost}, lines);
+                    placedAt = fromStorageText(toStorageText(now)); // as PlaceUnits stored it
+                }
+                RaiseBillMax(db, number, newAmount - line->amount);
+                RecordEvent(db, state, clock,
+                            EventText::ItemsEdited(line->item, editText(q, d), editText(q2, newDiscount)),
+                            number);
+                SetChanged(db, number);
+                result.lineNumber = lineNumberOf(lines, line->item, newDiscount, line->price, placedAt);
+                finishLineResult(db, result, static_cast<int>(lines.size()),
+                                 bill->isCustomerBill() ? bill->account : QString());
+                work.commit();
+            }
+        }
+        if (!toApprove)
+            break;
         result.approval = prompter.requestApproval(
-            ref.billNumber,
-            BillingMessage::ChangeApprovalAction(shown->quantity, shown->item, AmountText(newAmount)));
+            ref.billNumber, BillingMessage::ChangeApprovalAction(toApprove->quantity, toApprove->item,
+                                                                 AmountText(newAmount)));
         if (result.approval == Prompter::Approval::Refused) {
             result.outcome = BillingOutcome::Cancelled;
             return result;
         }
     }
-
-    Stop stop;
-    {
-        UnitOfWork work(db);
-        const QDateTime now = clock.now();
-        LineChangeReads current = ReadForLineChange(db, state, ref.billNumber, ref.item);
-        const auto& bill = current.bill;
-        const auto line = bill ? FindShownLine(current.lines, ref) : std::nullopt;
-        if (!bill) {
-            stop = Stop::closed();
-        } else if (!line) {
-            stop = Stop::changed();
-        } else {
-            const int q = line->quantity;
-            const int d = line->discountPercent;
-            const int q2 = *newQuantity;
-            const QString& number = bill->number;
-            SalesToPassword(db, state, -q, d, line->price);
-            SalesToPassword(db, state, q2, newDiscount, line->price);
-            UpdateOrderSlip(db, state, bill->table, line->item, q2 - q, current.kitchen, current.slipRows);
-            if (state.settings.incentivesInUse && current.incentive > Money()) {
-                if (d == newDiscount) {
-                    UpdateDailyIncentive(db, state, clock, number, line->item, q2 - q, d);
-                } else {
-                    UpdateDailyIncentive(db, state, clock, number, line->item, -q, d);
-                    UpdateDailyIncentive(db, state, clock, number, line->item, q2, newDiscount);
-                }
-            }
-            if (IsMiscellaneous(line->item)) {
-                UpdateMiscellaneous(db, -q, line->price, line->itemCost);
-                UpdateMiscellaneous(db, q2, line->price, line->itemCost);
-                const QString values = miscellaneousValues(line->price, line->itemCost, q2, newDiscount);
-                RecordEvent(db, state, clock, EventText::MiscellaneousChanged(values), number);
-                SetBillRemark(db, number, noted(values, withoutFirstNote(bill->remark)));
-            } else {
-                UpdateConsumption(db, line->item, q2 - q);
-            }
-            if (bill->isCustomerBill())
-                UpdateVIP(db, state, bill->account, +1, line->itemCost.times(q2 - q),
-                          newAmount - line->amount, current.accountDiscount);
-            std::vector<BillLine>& lines = current.lines;
-            QDateTime placedAt = now;
-            if (d == newDiscount) {
-                SetLineQuantity(db, *line, q2);
-                changeHeldLine(lines, line->lineNumber, q2);
-                RenumberLines(db, number, lines);
-            } else {
-                DeleteLine(db, number, line->lineNumber);
-                changeHeldLine(lines, line->lineNumber, 0);
-                PlaceUnits(db, number, BusinessDayStartAt(now), now,
-                           {line->item, q2, newDiscount, line->price, line->itemCost}, lines);
-                placedAt = fromStorageText(toStorageText(now)); // as PlaceUnits stored it
-            }
-            RaiseBillMax(db, number, newAmount - line->amount);
-            RecordEvent(db, state, clock,
-                        EventText::ItemsEdited(line->item, editText(q, d), editText(q2, newDiscount)),
-                        number);
-            SetChanged(db, number);
-            result.lineNumber = lineNumberOf(lines, line->item, newDiscount, line->price, placedAt);
-            finishLineResult(db, result, static_cast<int>(lines.size()),
-                             bill->isCustomerBill() ? bill->account : QString());
-            work.commit();
-        }
+    if (unchanged) {
+        result.outcome = BillingOutcome::Done;
+        return result;
     }
     if (stop.stopped()) {
         result.lineNumber.clear();

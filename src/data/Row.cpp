@@ -16,6 +16,14 @@ ColumnIndex::ColumnIndex(QStringList names) : m_names(std::move(names)) {
 }
 
 int ColumnIndex::indexOf(const QString& name) const {
+    // Names are nearly always asked as the result spells them; found so, lowering is spared. Only when no
+    // two names differ by case alone, so that the first of such a pair is still the one found.
+    if (m_byLowerName.size() == m_names.size()) {
+        for (qsizetype i = 0; i < m_names.size(); ++i) {
+            if (m_names[i] == name)
+                return static_cast<int>(i);
+        }
+    }
     return m_byLowerName.value(name.toLower(), -1);
 }
 

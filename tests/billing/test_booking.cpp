@@ -193,9 +193,9 @@ private Q_SLOTS:
                  3);
     }
 
-    // An edit or a deletion on a server: the bill read before any question, its reads with the
-    // transaction's start, the slip state after the writes, and the commit.
-    void anEditOrADeleteIsFourExchangesWithAServer() {
+    // An edit or a deletion on a server: its reads with the transaction's start, the slip state after the
+    // writes, and the commit.
+    void anEditOrADeleteIsThreeExchangesWithAServer() {
         BillingFixture f;
         if (f.db->driver().roundTrips() == 0)
             QSKIP("the file engine runs inside this process");
@@ -227,7 +227,7 @@ private Q_SLOTS:
                                return EditBill(*f.db, f.state, f.prompter, f.clock,
                                                EditRequest{shown, QStringLiteral("5"), 0, false, false});
                            }),
-                 qint64(4));
+                 qint64(3));
         QCOMPARE(slipCount("Fish", "count(*)"), 5);
         // A new discount moves the units onto the day's line with that discount.
         QCOMPARE(exchanges(1,
@@ -235,7 +235,7 @@ private Q_SLOTS:
                                return EditBill(*f.db, f.state, f.prompter, f.clock,
                                                EditRequest{shown, QStringLiteral("2"), 10, false, false});
                            }),
-                 qint64(4));
+                 qint64(3));
         QCOMPARE(f.lines(bill).size(), size_t(2));
         QCOMPARE(f.lines(bill).at(1).quantity, 3);
         QCOMPARE(f.lines(bill).at(1).lineNumber, QStringLiteral("02"));
@@ -246,7 +246,7 @@ private Q_SLOTS:
                                return DeleteItemFromBill(*f.db, f.state, f.prompter, f.clock,
                                                          DeleteRequest{shown, 2, true, false});
                            }),
-                 qint64(4));
+                 qint64(3));
         QCOMPARE(f.lines(bill).at(0).quantity, 3);
         QCOMPARE(slipCount("Fish", "count(*)"), 3);
         QCOMPARE(exchanges(0,
@@ -254,7 +254,7 @@ private Q_SLOTS:
                                return DeleteItemFromBill(*f.db, f.state, f.prompter, f.clock,
                                                          DeleteRequest{shown, 3, true, false});
                            }),
-                 qint64(4));
+                 qint64(3));
         QCOMPARE(f.lines(bill).size(), size_t(1));
         QCOMPARE(f.lines(bill).at(0).lineNumber, QStringLiteral("01"));
         QCOMPARE(slipCount("Fish", "count(*)"), 0);
@@ -388,6 +388,33 @@ private Q_SLOTS:
         QCOMPARE(r.outcome, BillingOutcome::BillChanged);
         QCOMPARE(f.prompter.lastMessage(), BillingMessage::AccountChangedMeanwhile().text);
         QCOMPARE(f.snapshot(), before);
+    }
+
+    // The question is asked outside the deletion's transaction, and what another workstation changed while
+    // it was open is seen: the line shown is not deleted.
+    void aLineChangedWhileTheDeleteQuestionIsOpenIsKept() {
+        struct Interrupting : test::ScriptedPrompter {
+            std::function<void()> during;
+            Answer ask(const QString& text, const QString& caption, Buttons buttons, Icon icon) override {
+                if (during)
+                    std::exchange(during, nullptr)();
+                return ScriptedPrompter::ask(text, caption, buttons, icon);
+            }
+        };
+        BillingFixture f;
+        const QString bill = f.openBill(QStringLiteral("1"));
+        f.book(bill, QStringLiteral("Fish"), QStringLiteral("2"), M("10.00"));
+        const BillLineRef shown = f.ref(f.lines(bill).at(0));
+        Interrupting prompter;
+        prompter.answers = {Prompter::Answer::Yes};
+        prompter.during = [&] { f.book(bill, QStringLiteral("Fish"), QStringLiteral("1"), M("10.00")); };
+        DeleteRequest request{shown, 2};
+        request.confirmed = false;
+        const LineResult r = DeleteItemFromBill(*f.db, f.state, prompter, f.clock, request);
+        QCOMPARE(r.outcome, BillingOutcome::BillChanged);
+        QCOMPARE(prompter.questions.size(), size_t(1));
+        QCOMPARE(f.lines(bill).size(), size_t(1));
+        QCOMPARE(f.lines(bill).at(0).quantity, 3);
     }
 
     void edits() {

@@ -208,6 +208,41 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(DatabaseError, a.text(QStringLiteral("NoSuchColumn")));
     }
 
+    // Stored dates are read by hand in their usual shape; every text must read as Qt's own parser reads it.
+    void storageTextReadsAsQtReadsIt_data() {
+        QTest::addColumn<QString>("text");
+        for (const char* t :
+             {"2026-12-31 23:59:58", "2024-02-29 06:00:00", "1899-12-30 00:00:00", "0999-01-01 12:00:00",
+              "2026-12-31 23:10:00.123", "2026-12-31T23:10:00", "2026-02-30 10:00:00", "2026-12-31 24:00:00",
+              "2026-12-31 23:61:00", "2026-1-31 23:10:00", "2026-12-31 2a:10:00", "2026/12/31 23:10:00",
+              "2026-12-31", "nonsense"})
+            QTest::newRow(t) << QString::fromLatin1(t);
+    }
+    void storageTextReadsAsQtReadsIt() {
+        QFETCH(QString, text);
+        const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+        QDateTime expected = QDateTime::fromString(text.left(19), format);
+        if (!expected.isValid())
+            expected = QDateTime::fromString(text, Qt::ISODate);
+        if (!expected.isValid())
+            expected = EmptyDate();
+        const QDateTime read = fromStorageText(text);
+        QCOMPARE(read, expected);
+        QCOMPARE(read.timeSpec(), expected.timeSpec());
+        QCOMPARE(toStorageText(read), read.toString(format));
+    }
+
+    // A result may name two columns alike but for case; a name then finds the first of them, however typed.
+    void columnNamesDifferingInCaseFindTheFirst() {
+        test::TempDataFolder folder;
+        auto db = folder.open();
+        const Row r = *db->queryOne(QStringLiteral("SELECT 1 AS n, 2 AS \"N\", 3 AS m"));
+        QCOMPARE(r.integer(QStringLiteral("n")), qint64(1));
+        QCOMPARE(r.integer(QStringLiteral("N")), qint64(1));
+        QCOMPARE(r.integer(QStringLiteral("M")), qint64(3));
+        QVERIFY(!r.has(QStringLiteral("nm")));
+    }
+
     // Date ranges are bound parameters; stored date-times must compare in calendar order, not text order
     // of a day-first format.
     void dateTimesSortAndCompare() {
