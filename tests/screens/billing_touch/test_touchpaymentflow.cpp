@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -150,6 +151,11 @@ struct PaymentScreen {
     TouchFirstPrintPanel* first() { return s->form->payment()->firstPrintPanel(); }
     TouchPaymentPanel* pay() { return s->form->payment()->paymentPanel(); }
 };
+
+QByteArray withoutCreationDate(QByteArray pdf) {
+    static const QRegularExpression date(QStringLiteral("/CreationDate ?\\([^)]*\\)"));
+    return QString::fromLatin1(pdf).remove(date).toLatin1();
+}
 
 QStringList digits(const QString& amount) {
     QStringList keys;
@@ -335,7 +341,8 @@ private Q_SLOTS:
         QCOMPARE(FormatAmount(p.money("NetPayment")), final);
         QCOMPARE(p.money("Change"), M("50") - p.money("NetPayment"));
         QCOMPARE(p.sink.jobs.size(), size_t(2));
-        QCOMPARE(p.sink.jobs[0].document, p.sink.jobs[1].document);
+        // The same receipt twice; only the moment each was made may differ.
+        QCOMPARE(withoutCreationDate(p.sink.jobs[0].document), withoutCreationDate(p.sink.jobs[1].document));
     }
 
     void cashBelowTheInvoiceIsAskedAgain() {
