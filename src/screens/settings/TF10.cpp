@@ -26,7 +26,7 @@ constexpr int Pages = 3;
 constexpr int RemarkLength = 50;
 
 const QString PrintFirst = QStringLiteral("Prior to payment, print a basic invoice with a complete "
-                                          "specification of consumption and - if applicable "
+                                          "breakdown of consumption and - if applicable "
                                           "- discounts, tax and service charge, to present to customer.");
 const QString PrintNever = QStringLiteral("Never print any invoices");
 const QString Reinsert = QStringLiteral(
