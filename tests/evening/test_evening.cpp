@@ -255,6 +255,16 @@ class TestEvening : public QObject {
             qFatal("the main screen did not start");
         return main;
     }
+    // The touch billing screen as billing opens it, on the settings as stored now.
+    std::unique_ptr<TFBillingB> openTouchScreen() {
+        LoadSettingsCopies(*db, state.settings);
+        TFVIPaccount::resetWindow();
+        auto form = std::make_unique<TFBillingB>(*db, state, prompter, clock);
+        form->setPrintSink(sink);
+        form->setScreenGeometry(QRect(0, 0, 800, 600));
+        form->showOnScreen();
+        return form;
+    }
     static void checkIn(TFMain& main, const QString& name, const QString& id) {
         auto* nameEdit = main.control<QLineEdit>(QStringLiteral("Edit1"));
         auto* idEdit = main.control<QLineEdit>(QStringLiteral("Edit2"));
@@ -306,18 +316,8 @@ private Q_SLOTS:
 
     // The owner checks in on the new data folder, leaves the start-up cash and sets up the business.
     void ownerOpensTheBusiness() {
-        TFMain main(state, clock, prompter, {});
-        MainScreenOpeners openers = ProgramOpeners();
-        openers.billing = [](TFMain&) {};
-        openers.utilities = [](TFMain&) {};
-        main.setOpeners(openers);
-        main.setScreenGeometry(QRect(0, 0, 800, 600));
-        QVERIFY(main.start());
-        auto* name = main.control<QLineEdit>(QStringLiteral("Edit1"));
-        auto* id = main.control<QLineEdit>(QStringLiteral("Edit2"));
-        QTest::keyClicks(name, QStringLiteral("owner"));
-        QTest::keyClicks(id, QStringLiteral("1234"));
-        QTest::keyClick(id, Qt::Key_Return);
+        const auto main = startMain();
+        checkIn(*main, QStringLiteral("owner"), QStringLiteral("1234"));
         QCOMPARE(state.currentUserName, QStringLiteral("Owner"));
 
         ModalDriver driver;
@@ -327,7 +327,7 @@ private Q_SLOTS:
             pad->key(QStringLiteral("Done"))->click();
         });
         prompter.answers = {Answer::Yes};
-        main.cashInputClick();
+        main->cashInputClick();
         QCOMPARE(driver.ran(), 1);
         startupCash = 10000;
         QCOMPARE(ReadUtility(*db).cashForward, cents(startupCash));
@@ -472,12 +472,8 @@ private Q_SLOTS:
             state.currentUserId = QStringLiteral("1234");
         });
         SetTouchScreen(*db, true);
-        LoadSettingsCopies(*db, state.settings);
-        TFVIPaccount::resetWindow();
-        TFBillingB form(*db, state, prompter, clock);
-        form.setPrintSink(sink);
-        form.setScreenGeometry(QRect(0, 0, 800, 600));
-        form.showOnScreen();
+        const auto touch = openTouchScreen();
+        TFBillingB& form = *touch;
         TouchDriver t{form};
         t.settle();
 
@@ -702,12 +698,8 @@ private Q_SLOTS:
         // The club comes back for lunch and settles its account by card: the parked bill returns to a
         // table, its amount due is what the account was charged, and the account starts again.
         {
-            LoadSettingsCopies(*db, state.settings);
-            TFVIPaccount::resetWindow();
-            TFBillingB form(*db, state, prompter, clock);
-            form.setPrintSink(sink);
-            form.setScreenGeometry(QRect(0, 0, 800, 600));
-            form.showOnScreen();
+            const auto touch = openTouchScreen();
+            TFBillingB& form = *touch;
             TouchDriver t{form};
             t.settle();
             {
